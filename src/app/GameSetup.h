@@ -1,0 +1,17 @@
+#pragma once
+// Builds the engine the game runs in, windowed or headless: the profile file, the seed, the
+// scenes, and the settings the game's classes read.
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/Settings.h"
+#include "platform/Engine.h"
+
+namespace varno {
+
+std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& settings);
+
+// The settings the running game reads (identifiers of outside services, options).
+const Settings& gameSettings();
+
+}  // namespace varno

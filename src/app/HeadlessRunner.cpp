@@ -1,0 +1,57 @@
+#include "app/HeadlessRunner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Console.h"
+#include "app/GameSetup.h"
+#include "scenes/Scenes.h"
+
+namespace varno {
+namespace {
+
+constexpr float kFrameDt = 1.0f / 60.0f;
+
+class HeadlessHost : public ConsoleHost {
+public:
+    HeadlessHost(Engine& engine, long frameLimit) : engine_(engine), limit_(frameLimit) {}
+    void stepFrame(float dt) override {
+        if (finished()) return;
+        engine_.frame(dt);
+        ++frames_;
+    }
+    bool screenshot(const std::string&, std::string& error) override {
+        error = "screenshot needs the windowed game (run without --headless)";
+        return false;
+    }
+    bool finished() const override { return limit_ >= 0 && frames_ >= limit_; }
+
+private:
+    Engine& engine_;
+    long limit_;
+    long frames_ = 0;
+};
+
+int runScript(Engine& engine, HeadlessHost& host, const std::string& path) {
+    Console console(engine, host, std::cout, std::cerr);
+    if (path == "-") return console.runScript(std::cin);
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "varno: cannot open script '" << path << "'\n";
+        return 2;
+    }
+    return console.runScript(in);
+}
+
+}  // namespace
+
+int runHeadless(const CommandLine& cli, const Settings& settings) {
+    auto engine = makeGameEngine(cli, settings);
+    HeadlessHost host(*engine, cli.frames);
+    if (!cli.script.empty()) return runScript(*engine, host, cli.script);
+    engine->loadScene(kMenuScene);
+    while (!host.finished() && !engine->quitRequested) host.stepFrame(kFrameDt);
+    return 0;
+}
+
+}  // namespace varno

@@ -1,0 +1,112 @@
+#pragma once
+// Components sit on scene objects. Behaviours are the components with a life cycle: the engine
+// calls awake (once, when the object is first active in the hierarchy), onEnable (each time it
+// becomes active), start (once, before the first update), update (each frame), fixedUpdate (each
+// physics step), onDisable, onDestroy (when the object goes away), onTriggerEnter and
+// onApplicationPause.
+#include <memory>
+#include <string_view>
+
+#include "platform/Reflection.h"
+#include "platform/Sequence.h"
+
+namespace varno {
+
+class Engine;
+class GameObject;
+class BoxCollider;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual const ClassInfo& classInfo() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Engine& engine() const;
+
+protected:
+    Component() = default;
+    Component(const Component&) {}
+    Component& operator=(const Component&) { return *this; }
+
+private:
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+};
+
+class Behaviour : public Component {
+public:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(BoxCollider& /*other*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Gets update and fixedUpdate: enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Delayed calls of an operation of this class, by its name, after `delay` seconds of game time.
+    void invoke(std::string_view operation, float delay);
+    void cancelInvoke(std::string_view operation = {});
+    bool isInvoking(std::string_view operation) const;
+
+    // Timed sequences, by name. Stopped when the object is deactivated.
+    void startSequence(std::string_view name, Sequence sequence);
+    void stopSequence(std::string_view name);
+    void stopAllSequences();
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool destroyed_ = false;
+};
+
+}  // namespace varno
+
+// Inside the class body of every reflected component:
+//   class CarMovement : public varno::Behaviour { VARNO_CLASS(CarMovement) ... };
+// and in its source file:
+//   void CarMovement::reflect(varno::ClassBuilder<CarMovement>& c) { c.field(...); ... }
+//   VARNO_REGISTER(CarMovement)
+#define VARNO_CLASS(T)                                                          \
+public:                                                                         \
+    static const ::varno::ClassInfo& staticClassInfo();                         \
+    const ::varno::ClassInfo& classInfo() const override {                      \
+        return staticClassInfo();                                               \
+    }                                                                           \
+    std::unique_ptr<::varno::Component> clone() const override {                \
+        return std::make_unique<T>(*this);                                      \
+    }                                                                           \
+    static void reflect(::varno::ClassBuilder<T>& c);                           \
+                                                                                \
+private:
+
+#define VARNO_REGISTER(T)                                                       \
+    const ::varno::ClassInfo& T::staticClassInfo() {                            \
+        static const ::varno::ClassInfo info = [] {                             \
+            ::varno::ClassInfo i;                                               \
+            i.name = #T;                                                        \
+            ::varno::ClassBuilder<T> b(i);                                      \
+            T::reflect(b);                                                      \
+            return i;                                                           \
+        }();                                                                    \
+        return info;                                                            \
+    }                                                                           \
+    namespace {                                                                 \
+    const bool registered_##T = (::varno::registerClass(T::staticClassInfo()), true); \
+    }

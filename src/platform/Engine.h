@@ -1,0 +1,184 @@
+#pragma once
+// The engine: owns the scene objects and runs the frame.
+//
+// A frame: input events (applied by the host before calling frame) -> set-up of behaviours that
+// have not started -> physics steps (fixed 0.02 s of scaled time, then trigger contacts) ->
+// per-frame steps in creation order -> delayed calls and timed sequences -> removals and scene
+// loads asked for during the frame.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Ads.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/GameServices.h"
+#include "platform/Input.h"
+#include "platform/Physics.h"
+#include "platform/ProfileStore.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Widgets.h"
+
+namespace varno {
+
+// Progress of an asynchronous scene load; the load completes at the end of a later frame.
+struct SceneLoad {
+    int index = -1;
+    float progress = 0.0f;  // 0 .. 1
+    bool isDone = false;
+};
+
+struct EngineServices {
+    std::unique_ptr<ProfileStore> store;           // memory store when empty
+    std::unique_ptr<AdsSdk> ads;                   // LocalAds when empty
+    std::unique_ptr<GameServicesSdk> services;     // LocalGameServices when empty
+    std::unique_ptr<JavaBridge> bridge;            // NoJavaBridge when empty
+    std::uint64_t seed = 1;
+};
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    explicit Engine(EngineServices services = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- scenes -------------------------------------------------------------------------
+    void registerScene(int buildIndex, SceneBuilder builder);
+    bool hasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+    // Now when called between frames; at the end of the frame when called from inside one.
+    void loadScene(int buildIndex);
+    // Loads over a few frames; the returned progress stays valid until the next async load.
+    const SceneLoad& loadSceneAsync(int buildIndex);
+    int sceneIndex() const { return sceneIndex_; }
+    int sceneLoads() const { return sceneLoads_; }
+
+    // --- objects ------------------------------------------------------------------------
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A template lives outside the scene: never stepped, found or hit, copied with instantiate.
+    GameObject& createTemplate(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    void destroy(GameObject& object);  // at the end of the frame
+    void dontDestroyOnLoad(GameObject& object);
+    GameObject* findWithTag(std::string_view tag) const;  // active in the hierarchy only
+    GameObject* find(std::string_view name) const;        // active in the hierarchy only
+    // Every object of the scene and the survivors, in creation order (templates excluded).
+    const std::vector<GameObject*>& objects() const { return order_; }
+    template <class T>
+    T* findObjectOfType() const {
+        for (GameObject* o : order_)
+            if (!o->destroyed() && o->activeInHierarchy())
+                if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // --- the frame ----------------------------------------------------------------------
+    void frame(float dt);
+    bool inFrame() const { return inFrame_; }
+    // Counts frames begun; something asked for "later" in frame k happens in frame k + 1 at the
+    // earliest, and something asked for between frames in the next one.
+    long frameSerial() const { return frameSerial_; }
+    void setApplicationPaused(bool paused);  // pause notification to every active behaviour
+
+    // --- services -----------------------------------------------------------------------
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Physics& physics() { return physics_; }
+    Random& random() { return random_; }
+    UtcClock& clock() { return clock_; }
+    Input& input() { return input_; }
+    AudioState& audio() { return audio_; }
+    Screen& screen() { return screen_; }
+    ProfileStore& store() { return *store_; }
+    AdsSdk& ads() { return *ads_; }
+    GameServicesSdk& services() { return *services_; }
+    JavaBridge& bridge() { return *bridge_; }
+    int qualityLevel = 0;
+    bool quitRequested = false;
+    std::string clipboard;  // the windowed front end mirrors the system clipboard
+
+    // --- used by Behaviour and GameObject ------------------------------------------------
+    void invoke(Behaviour& b, std::string_view operation, float delay);
+    void cancelInvoke(Behaviour& b, std::string_view operation);
+    bool isInvoking(const Behaviour& b, std::string_view operation) const;
+    void startSequence(Behaviour& b, std::string_view name, Sequence sequence);
+    void stopSequence(Behaviour& b, std::string_view name);
+    void stopSequences(Behaviour& b);
+    int runningSequences() const;
+    void attached(GameObject& object, Component& component);
+    void activationChanged(GameObject& root);  // after an object's own flag changed
+    void enableChanged(Behaviour& b);
+
+    // The engine whose frame or set-up is running (timed sequences read their clocks from it).
+    static Engine* current();
+
+private:
+    struct DelayedCall {
+        Behaviour* target;
+        const OpInfo* op;
+        double due;
+        long frame;
+    };
+    struct RunningSequence {
+        Behaviour* owner;
+        std::string name;
+        Sequence sequence;
+        bool stopped = false;  // freed after the frame's sequences ran: it may be running now
+    };
+
+    GameObject& newObject(std::string name, GameObject* parent, bool isTemplate);
+    GameObject& copyTree(const GameObject& original, GameObject* parent,
+                         std::map<const GameObject*, GameObject*>& objects,
+                         std::map<const Component*, Component*>& components);
+    void wake(GameObject& root);
+    void wakeBehaviour(Behaviour& b);
+    void sleepBehaviour(Behaviour& b);
+    void runStarts();
+    void runPhysics(float scaledDt);
+    void runUpdates();
+    void runDelayedCalls();
+    void runSequences();
+    void finishFrame();
+    void removeObject(GameObject& object);
+    void unloadScene();
+    void buildScene(int buildIndex);
+
+    std::map<int, SceneBuilder> scenes_;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<DelayedCall> delayed_;
+    std::vector<RunningSequence> sequences_;
+    std::vector<GameObject*> toDestroy_;
+    int sceneIndex_ = -1;
+    int sceneLoads_ = 0;
+    int pendingLoad_ = -1;
+    SceneLoad asyncLoad_;
+    bool asyncActive_ = false;
+    bool building_ = false;
+    bool inFrame_ = false;
+    bool behavioursRemoved_ = false;
+    float fixedAccumulator_ = 0.0f;
+    long frameSerial_ = 0;
+
+    Time time_;
+    Physics physics_;
+    Random random_;
+    UtcClock clock_;
+    Input input_;
+    AudioState audio_;
+    Screen screen_;
+    std::unique_ptr<ProfileStore> store_;
+    std::unique_ptr<AdsSdk> ads_;
+    std::unique_ptr<GameServicesSdk> services_;
+    std::unique_ptr<JavaBridge> bridge_;
+};
+
+}  // namespace varno

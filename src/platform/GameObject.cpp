@@ -1,0 +1,116 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace varno {
+
+GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (isTemplate_) return;
+    engine_->activationChanged(*this);
+}
+
+void GameObject::refreshHierarchy(bool parentActive) {
+    activeInHierarchy_ = !isTemplate_ && parentActive && activeSelf_;
+    for (GameObject* c : children_) c->refreshHierarchy(activeInHierarchy_);
+}
+
+void GameObject::setParent(GameObject* p, bool worldPositionStays) {
+    if (p == parent_ || p == this) return;
+    for (GameObject* a = p; a; a = a->parent_)
+        if (a == this) return;  // would make a cycle
+    const glm::mat4 world = localToWorld();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = p;
+    if (p) p->children_.push_back(this);
+    if (worldPositionStays) {
+        const glm::mat4 local = p ? glm::inverse(p->localToWorld()) * world : world;
+        localPosition = Vec3(local[3]);
+        Vec3 scale(glm::length(Vec3(local[0])), glm::length(Vec3(local[1])),
+                   glm::length(Vec3(local[2])));
+        localScale = scale;
+        glm::mat3 rot(Vec3(local[0]) / scale.x, Vec3(local[1]) / scale.y, Vec3(local[2]) / scale.z);
+        localRotation = glm::normalize(glm::quat_cast(rot));
+    }
+    if (!isTemplate_) engine_->activationChanged(*this);
+}
+
+GameObject* GameObject::findChild(std::string_view childName) const {
+    for (GameObject* c : children_)
+        if (c->name == childName) return c;
+    return nullptr;
+}
+
+glm::mat4 GameObject::localToWorld() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                  glm::scale(glm::mat4(1.0f), localScale);
+    return parent_ ? parent_->localToWorld() * m : m;
+}
+
+Vec3 GameObject::position() const {
+    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition, 1.0f)) : localPosition;
+}
+
+void GameObject::setPosition(const Vec3& world) {
+    localPosition = parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world;
+}
+
+Quat GameObject::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void GameObject::setRotation(const Quat& world) {
+    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+Vec3 GameObject::eulerAngles() const { return varno::eulerAngles(rotation()); }
+void GameObject::setEulerAngles(const Vec3& degrees) { setRotation(eulerRotation(degrees)); }
+Vec3 GameObject::localEulerAngles() const { return varno::eulerAngles(localRotation); }
+void GameObject::setLocalEulerAngles(const Vec3& degrees) { localRotation = eulerRotation(degrees); }
+
+Vec3 GameObject::right() const { return rotation() * Vec3(1, 0, 0); }
+Vec3 GameObject::up() const { return rotation() * Vec3(0, 1, 0); }
+Vec3 GameObject::forward() const { return rotation() * Vec3(0, 0, 1); }
+
+Vec3 GameObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
+
+void GameObject::translate(const Vec3& delta, Space space) {
+    const Vec3 d = space == Space::Self ? rotation() * delta : delta;
+    setPosition(position() + d);
+}
+
+void GameObject::rotate(const Vec3& eulerDegrees, Space space) {
+    const Quat q = eulerRotation(eulerDegrees);
+    if (space == Space::Self) localRotation = localRotation * q;
+    else setRotation(q * rotation());
+}
+
+void GameObject::lookAt(const Vec3& target, const Vec3& worldUp) {
+    const Vec3 dir = target - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    setRotation(lookRotation(dir, worldUp));
+}
+
+Component* GameObject::componentByClass(std::string_view className) const {
+    for (const auto& c : components_)
+        if (c->classInfo().name == className) return c.get();
+    return nullptr;
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    engine_->attached(*this, ref);
+}
+
+}  // namespace varno

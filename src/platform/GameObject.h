@@ -1,0 +1,111 @@
+#pragma once
+// A scene object: name, tag, a place in the hierarchy, a transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace varno {
+
+class Engine;
+
+enum class Space { Self, World };
+
+class GameObject {
+public:
+    std::string name;
+    std::string tag;
+
+    Vec3 localPosition{0.0f};
+    Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale{1.0f};
+
+    GameObject(Engine& engine, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    Engine& engine() const { return *engine_; }
+
+    // Own flag, and the flag of the object with all its parents.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    std::size_t childCount() const { return children_.size(); }
+    // Keeps the local transform unless worldPositionStays.
+    void setParent(GameObject* parent, bool worldPositionStays = false);
+    GameObject* findChild(std::string_view childName) const;  // direct children, by name
+
+    // World transform.
+    Vec3 position() const;
+    void setPosition(const Vec3& world);
+    Quat rotation() const;
+    void setRotation(const Quat& world);
+    Vec3 eulerAngles() const;
+    void setEulerAngles(const Vec3& degrees);
+    Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vec3& degrees);
+    Vec3 right() const;
+    Vec3 up() const;
+    Vec3 forward() const;
+    glm::mat4 localToWorld() const;
+    Vec3 lossyScale() const;
+    void translate(const Vec3& delta, Space space = Space::Self);
+    void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void lookAt(const Vec3& target, const Vec3& worldUp = Vec3(0, 1, 0));
+
+    // Components, in the order they were added.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    Component* componentByClass(std::string_view className) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    bool survivesLoad() const { return survivesLoad_; }
+    bool isTemplate() const { return isTemplate_; }
+    bool destroyed() const { return destroyed_; }
+
+private:
+    friend class Engine;
+    void attach(std::unique_ptr<Component> component);
+    void refreshHierarchy(bool parentActive);
+    template <class F>
+    void forEachInTree(F&& f);
+
+    Engine* engine_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool survivesLoad_ = false;
+    bool isTemplate_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace varno

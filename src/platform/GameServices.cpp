@@ -1,0 +1,26 @@
+#include "platform/GameServices.h"
+
+#include <algorithm>
+
+namespace varno {
+
+void LocalGameServices::authenticate(std::function<void(bool)> done) {
+    signedIn_ = nextSignIn_;
+    if (done) done(signedIn_);
+}
+
+void LocalGameServices::reportScore(long score, const std::string&, std::function<void(bool)> done) {
+    if (signedIn_) lastScore_ = score;
+    if (done) done(signedIn_);
+}
+
+void LocalGameServices::reportProgress(const std::string& achievementId, double percent,
+                                       std::function<void(bool)> done) {
+    const bool ok = signedIn_;
+    if (ok && percent >= 100.0 &&
+        std::find(completed_.begin(), completed_.end(), achievementId) == completed_.end())
+        completed_.push_back(achievementId);
+    if (done) done(ok);
+}
+
+}  // namespace varno

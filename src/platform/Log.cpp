@@ -1,0 +1,47 @@
+#include "platform/Log.h"
+
+#include <spdlog/spdlog.h>
+
+namespace varno::log {
+namespace {
+
+struct State {
+    std::vector<std::string> recent;
+    bool quiet = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Bounded so that a long headless run that never asks for the log does not grow without end.
+constexpr std::size_t kMaxKept = 4096;
+
+void keep(std::string_view line) {
+    auto& recent = state().recent;
+    if (recent.size() >= kMaxKept) recent.erase(recent.begin());
+    recent.emplace_back(line);
+}
+
+}  // namespace
+
+void write(std::string_view line) {
+    keep(line);
+    if (!state().quiet) spdlog::info("{}", line);
+}
+
+void warn(std::string_view line) {
+    keep(line);
+    if (!state().quiet) spdlog::warn("{}", line);
+}
+
+std::vector<std::string> takeRecent() {
+    std::vector<std::string> out;
+    out.swap(state().recent);
+    return out;
+}
+
+void setQuiet(bool quiet) { state().quiet = quiet; }
+
+}  // namespace varno::log

@@ -1,0 +1,40 @@
+#pragma once
+// Vector maths for the game: GLM types plus the few helpers the behaviours share.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace varno {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+
+// Hermite smoothstep from a toward b with weight t (clamped to 0..1).
+inline float smoothStep(float a, float b, float t) {
+    t = glm::clamp(t, 0.0f, 1.0f);
+    return a + (b - a) * (t * t * (3.0f - 2.0f * t));
+}
+
+inline float lerp(float a, float b, float t) { return a + (b - a) * glm::clamp(t, 0.0f, 1.0f); }
+
+inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
+}
+
+// Critically damped smoothing toward target; velocity is the caller's state.
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+
+// Rotation from Euler angles in degrees, applied about z, then x, then y.
+Quat eulerRotation(const Vec3& degrees);
+Vec3 eulerAngles(const Quat& rotation);  // degrees, each in [0, 360)
+
+// Rotation that turns +z toward direction with the given up.
+Quat lookRotation(const Vec3& direction, const Vec3& up = Vec3(0, 1, 0));
+
+inline Quat slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, glm::clamp(t, 0.0f, 1.0f));
+}
+
+}  // namespace varno

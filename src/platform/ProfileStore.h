@@ -1,0 +1,49 @@
+#pragma once
+// The persistent key-value store behind the Profile: 32-bit ints and 32-bit floats under
+// case-sensitive string keys. A key never written reads 0 of either kind.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varno {
+
+enum class StoredKind { None, Int, Float };
+
+struct StoredValue {
+    StoredKind kind = StoredKind::None;
+    int i = 0;
+    float f = 0.0f;
+};
+
+class ProfileStore {
+public:
+    virtual ~ProfileStore() = default;
+
+    // Reads are served from memory. Reading a key with the other kind than it was stored with
+    // reads 0 (the game never does it; outside tools might).
+    virtual int getInt(std::string_view key) const = 0;
+    virtual float getFloat(std::string_view key) const = 0;
+    virtual StoredValue get(std::string_view key) const = 0;
+
+    // A changed value reaches the file before the call returns; an equal value touches nothing.
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+
+    // Deletes every key (a fresh install).
+    virtual void clear() = 0;
+
+    // Keys in sorted order, for tools and tests.
+    virtual std::vector<std::string> keys() const = 0;
+
+    // False once a write has failed (read-only or full disk); the values stay in memory.
+    virtual bool writable() const = 0;
+
+    // A moment outside the frame loop (scene loads) to fold the journal into the main file.
+    virtual void checkpoint() {}
+};
+
+// A store that lives in memory only: tests, and the fallback when no file can be opened.
+std::unique_ptr<ProfileStore> makeMemoryStore();
+
+}  // namespace varno

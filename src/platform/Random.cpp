@@ -1,0 +1,40 @@
+#include "platform/Random.h"
+
+namespace varno {
+
+// PCG32: small, fast and the same sequence on every platform.
+void Random::reseed(std::uint64_t seed) {
+    state_ = 0;
+    inc_ = (seed << 1u) | 1u;
+    next();
+    state_ += 0x853c49e6748fea9bULL + seed;
+    next();
+}
+
+std::uint32_t Random::next() {
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ULL + inc_;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+int Random::range(int a, int b) {
+    if (b <= a) return a;
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
+    return static_cast<int>(a + static_cast<std::int64_t>(next() % span));
+}
+
+float Random::range(float a, float b) {
+    const double u = next() / 4294967295.0;  // [0, 1], both ends reachable
+    return static_cast<float>(a + (static_cast<double>(b) - a) * u);
+}
+
+Vec3 Random::insideUnitSphere() {
+    for (;;) {
+        const Vec3 p(range(-1.0f, 1.0f), range(-1.0f, 1.0f), range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+}  // namespace varno

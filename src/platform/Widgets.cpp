@@ -1,0 +1,91 @@
+#include "platform/Widgets.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace varno {
+
+void Label::reflect(ClassBuilder<Label>& c) {
+    c.field("text", &Label::text).field("fontSize", &Label::fontSize);
+}
+VARNO_REGISTER(Label)
+
+void Slider::reflect(ClassBuilder<Slider>& c) {
+    auto prop = [&c](const char* name, float (Slider::*get)() const, void (Slider::*set)(float)) {
+        c.property(name, [get, set](Slider& s) {
+            return Node::leaf([&s, get] { return Value((s.*get)()); },
+                              [&s, set](std::string_view text, std::string& error) {
+                                  float v;
+                                  if (!parseFloat(text, v)) {
+                                      error = "'" + std::string(text) + "' is not a number";
+                                      return false;
+                                  }
+                                  (s.*set)(v);
+                                  return true;
+                              });
+        });
+    };
+    prop("value", &Slider::value, &Slider::setValue);
+    prop("min", &Slider::minValue, &Slider::setMinValue);
+    prop("max", &Slider::maxValue, &Slider::setMaxValue);
+}
+VARNO_REGISTER(Slider)
+
+void Slider::setValue(float v) { value_ = std::clamp(v, min_, std::max(min_, max_)); }
+void Slider::setMinValue(float v) {
+    min_ = v;
+    setValue(value_);
+}
+void Slider::setMaxValue(float v) {
+    max_ = v;
+    setValue(value_);
+}
+
+void Image::reflect(ClassBuilder<Image>& c) {
+    c.field("sprite", &Image::sprite).field("fillAmount", &Image::fillAmount);
+}
+VARNO_REGISTER(Image)
+
+void Button::reflect(ClassBuilder<Button>& c) {
+    c.field("interactable", &Button::interactable).field("image", &Button::image);
+}
+VARNO_REGISTER(Button)
+
+void Grid::reflect(ClassBuilder<Grid>& c) { c.field("cellSize", &Grid::cellSize); }
+VARNO_REGISTER(Grid)
+
+void runBindings(const std::vector<Binding>& bindings) {
+    for (const Binding& b : bindings) {
+        if (!b.target) continue;
+        const OpInfo* op = b.target->classInfo().findOp(b.operation);
+        if (!op) {
+            log::warn("control calls unknown operation " + b.target->classInfo().name + "." +
+                      b.operation);
+            continue;
+        }
+        Value result;
+        std::string error;
+        op->call(*b.target, {}, result, error);
+    }
+}
+
+void Button::pointerDown() {
+    if (!interactable) return;
+    pressed_ = true;
+    runBindings(onDown);
+}
+
+void Button::pointerUp() {
+    if (!interactable) return;
+    pressed_ = false;
+    runBindings(onUp);
+}
+
+void Button::click() {
+    if (!interactable) return;
+    runBindings(onClick);
+}
+
+}  // namespace varno
