@@ -1,0 +1,126 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Settings.h"
+
+namespace varno {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: varno [--headless] [--script FILE|-] [--profile PATH] [--settings PATH] [--seed N]\n"
+    "             [--frames N] [--screenshot FILE.png] [--width W --height H] [--fullscreen]\n"
+    "             [--autopilot] [--help] [--version]\n";
+
+// The usage line written out in full: CLI11's own would say only "[OPTIONS]".
+class UsageFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App*, std::string) const override { return kUsage; }
+};
+
+// More digits than this could overflow the conversion, which would then clamp silently.
+constexpr std::size_t kMaxDigits = 18;
+
+// Digits only, so that "-5", "+5", "0x10" and "1e3" are refused; leading zeros are dropped so
+// that the conversion, which honours C prefixes, never reads "010" as octal.
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+        if (!digits) return "expected a whole number of 0 or more, got \"" + text + "\"";
+        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+        if (text.size() > kMaxDigits) return "the number " + text + " is too large";
+        return {};
+    },
+    "");
+
+const CLI::Validator kPngFile(
+    [](std::string& text) -> std::string {
+        std::string lower = text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const bool png = lower.size() > 4 && lower.ends_with(".png");
+        return png ? std::string() : "expected a file name ending in .png, got \"" + text + "\"";
+    },
+    "");
+
+void addOptions(CLI::App& app, CommandLine& line) {
+    app.add_flag("--headless", line.headless, "Run with no window, sound or GPU");
+    app.add_option("--script", line.script, "Run the console script in FILE (- for standard input)")
+        ->type_name("FILE|-");
+    app.add_option("--profile", line.profile, "Profile file (default: the user's data directory)")
+        ->envname("VARNO_PROFILE")
+        ->type_name("PATH");
+    app.add_option("--settings", line.settings,
+                   "Settings file (default: the user's config directory)")
+        ->type_name("PATH");
+    app.add_option("--seed", line.seed, "Seed of the random generator (default 1)")
+        ->transform(kWholeNumber)
+        ->type_name("N");
+    app.add_option("--frames", line.frames, "Exit after N frames")
+        ->transform(kWholeNumber)
+        ->type_name("N");
+    app.add_option("--screenshot", line.screenshot, "Write the last frame to FILE.png")
+        ->check(kPngFile)
+        ->type_name("FILE.png");
+    const CLI::Validator range = CLI::Range(1, kMaxWindowSize).description("");
+    CLI::Option* width = app.add_option("--width", line.width, "Window width, 1 to 16384 pixels")
+                             ->transform(kWholeNumber)
+                             ->check(range)
+                             ->type_name("W");
+    CLI::Option* height =
+        app.add_option("--height", line.height, "Window height, 1 to 16384 pixels")
+            ->transform(kWholeNumber)
+            ->check(range)
+            ->type_name("H");
+    width->needs(height);
+    height->needs(width);
+    app.add_flag("--fullscreen", line.fullscreen, "Open the window full screen");
+    app.add_flag("--autopilot", line.autopilot, "Let the game drive itself");
+    app.set_version_flag("--version", std::string("varno ") + VARNO_VERSION,
+                         "Print the version and exit");
+}
+
+// CLI11 wants the arguments without the program's name, last first.
+std::vector<std::string> reversedArguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = argc - 1; i >= 1; --i)
+        args.emplace_back(argv[i]);
+    return args;
+}
+
+// Reasons are shown on one line, whatever CLI11 puts in them.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(int argc, char** argv) {
+    CLI::App app("", "varno");
+    app.formatter(std::make_shared<UsageFormatter>());
+    ParseResult result;
+    addOptions(app, result.commandLine);
+    std::vector<std::string> args = reversedArguments(argc, argv);
+    try {
+        app.parse(args);
+        result.run = true;
+    } catch (const CLI::CallForHelp&) {
+        result.out = app.help();
+    } catch (const CLI::CallForVersion& version) {
+        result.out = std::string(version.what()) + "\n";
+    } catch (const CLI::ParseError& error) {
+        result.exitCode = 2;
+        result.err = "varno: " + oneLine(error.what()) + "\n" + app.help();
+    }
+    return result;
+}
+
+}  // namespace varno

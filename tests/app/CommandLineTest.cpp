@@ -1,0 +1,163 @@
+#include "app/CommandLine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/EnvironmentVariable.h"
+
+namespace varno {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr const char* kUsageStart = "Usage: varno [--headless] [--script FILE|-]";
+
+ParseResult parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "varno");
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return parseCommandLine(static_cast<int>(args.size()), argv.data());
+}
+
+// Every case starts without VARNO_PROFILE, whatever the shell that runs the tests has set.
+class CommandLineTest : public ::testing::Test {
+protected:
+    EnvironmentVariable noProfile_{"VARNO_PROFILE", nullptr};
+};
+
+TEST_F(CommandLineTest, NoArgumentsRunsWithDefaults) {
+    const ParseResult result = parse({});
+    ASSERT_TRUE(result.run) << result.err;
+    EXPECT_EQ(result.commandLine, CommandLine{});
+    EXPECT_EQ(result.commandLine.seed, 1u);
+    EXPECT_EQ(result.commandLine.frames, -1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CommandLineTest, NoProgramNameIsAccepted) {
+    EXPECT_TRUE(parseCommandLine(0, nullptr).run);
+}
+
+TEST_F(CommandLineTest, GoodArgumentsAreTaken) {
+    struct Case {
+        std::vector<std::string> args;
+        std::function<void(CommandLine&)> expect;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--script", "drive.txt", "--profile", "/tmp/p.db", "--settings",
+          "/tmp/s.json", "--seed", "42", "--frames", "300", "--screenshot", "out/shot.png",
+          "--width", "800", "--height", "600", "--fullscreen", "--autopilot"},
+         [](CommandLine& c) {
+             c.headless = c.fullscreen = c.autopilot = true;
+             c.script = "drive.txt", c.profile = "/tmp/p.db", c.settings = "/tmp/s.json";
+             c.seed = 42, c.frames = 300, c.screenshot = "out/shot.png";
+             c.width = 800, c.height = 600;
+         }},
+        {{"--script", "-"}, [](CommandLine& c) { c.script = "-"; }},
+        {{"--seed=7"}, [](CommandLine& c) { c.seed = 7; }},
+        {{"--seed", "0"}, [](CommandLine& c) { c.seed = 0; }},
+        {{"--seed", "4294967295"}, [](CommandLine& c) { c.seed = 4294967295u; }},
+        {{"--seed", "010"}, [](CommandLine& c) { c.seed = 10; }},
+        {{"--frames", "0"}, [](CommandLine& c) { c.frames = 0; }},
+        {{"--frames", "000"}, [](CommandLine& c) { c.frames = 0; }},
+        {{"--frames", "000000000000000000000000001"}, [](CommandLine& c) { c.frames = 1; }},
+        {{"--height", "16384", "--width", "1"},
+         [](CommandLine& c) { c.width = 1, c.height = 16384; }},
+        {{"--screenshot", "SHOT.PNG"}, [](CommandLine& c) { c.screenshot = "SHOT.PNG"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        CommandLine expected;
+        c.expect(expected);
+        const ParseResult result = parse(c.args);
+        ASSERT_TRUE(result.run) << result.err;
+        EXPECT_EQ(result.commandLine, expected);
+    }
+}
+
+TEST_F(CommandLineTest, ProfileComesFromTheEnvironmentUnlessGiven) {
+    const EnvironmentVariable profile("VARNO_PROFILE", "/data/env.db");
+    EXPECT_EQ(parse({}).commandLine.profile, "/data/env.db");
+    EXPECT_EQ(parse({"--profile", "/data/arg.db"}).commandLine.profile, "/data/arg.db");
+}
+
+TEST_F(CommandLineTest, EmptyProfileVariableIsIgnored) {
+    const EnvironmentVariable profile("VARNO_PROFILE", "");
+    EXPECT_EQ(parse({}).commandLine.profile, "");
+}
+
+TEST_F(CommandLineTest, HelpPrintsUsageAndExitsZero) {
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        const ParseResult result = parse({"--headless", flag});
+        EXPECT_FALSE(result.run);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_THAT(result.out, HasSubstr(kUsageStart));
+        EXPECT_THAT(result.out, HasSubstr("--autopilot"));
+        EXPECT_THAT(result.out, HasSubstr("VARNO_PROFILE"));
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST_F(CommandLineTest, VersionPrintsTheVersionAndExitsZero) {
+    const ParseResult result = parse({"--version"});
+    EXPECT_FALSE(result.run);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, std::string("varno ") + VARNO_VERSION + "\n");
+    EXPECT_EQ(result.err, "");
+}
+
+// A bad argument: one line of reason naming what is wrong, then the usage, exit code 2.
+TEST_F(CommandLineTest, BadArgumentsExitWithCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"drive.txt"}, "drive.txt"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "4294967296"}, "--seed"},
+        {{"--seed", "0x10"}, "--seed"},
+        {{"--seed"}, "--seed"},
+        {{"--frames", "-5"}, "--frames"},
+        {{"--frames", "1.5"}, "--frames"},
+        {{"--frames", "+5"}, "--frames"},
+        {{"--frames", "1e3"}, "--frames"},
+        {{"--frames", ""}, "--frames"},
+        {{"--frames", "99999999999999999999"}, "--frames"},
+        {{"--width", "800"}, "--height"},
+        {{"--height", "600"}, "--width"},
+        {{"--width", "0", "--height", "600"}, "--width"},
+        {{"--width", "16385", "--height", "600"}, "--width"},
+        {{"--width", "800", "--height", "-1"}, "--height"},
+        {{"--width", "wide", "--height", "600"}, "--width"},
+        {{"--screenshot", "shot.jpg"}, "--screenshot"},
+        {{"--screenshot", "shot.png.txt"}, "--screenshot"},
+        {{"--screenshot", ".png"}, "--screenshot"},
+        {{"--script"}, "--script"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ParseResult result = parse(c.args);
+        EXPECT_FALSE(result.run);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        const std::string reason = result.err.substr(0, result.err.find('\n'));
+        EXPECT_THAT(reason, StartsWith("varno: "));
+        EXPECT_THAT(reason, HasSubstr(c.reason));
+        EXPECT_THAT(result.err.substr(reason.size() + 1), StartsWith(kUsageStart));
+    }
+}
+
+}  // namespace
+}  // namespace varno
