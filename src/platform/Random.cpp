@@ -20,9 +20,12 @@ std::uint32_t Random::next() {
 }
 
 int Random::range(int a, int b) {
-    if (b <= a) return a;
-    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
-    return static_cast<int>(a + static_cast<std::int64_t>(next() % span));
+    if (b == a) return a;
+    // Bounds given in reverse still exclude b: range(-8, -15) gives -14 .. -8.
+    const std::int64_t lo = b > a ? a : static_cast<std::int64_t>(b) + 1;
+    const std::int64_t hi = b > a ? b : static_cast<std::int64_t>(a) + 1;
+    const auto span = static_cast<std::uint64_t>(hi - lo);
+    return static_cast<int>(lo + static_cast<std::int64_t>(next() % span));
 }
 
 float Random::range(float a, float b) {

@@ -12,7 +12,7 @@ public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
 
-    int range(int a, int b);        // a when b <= a
+    int range(int a, int b);        // a when b == a; reversed bounds give (b, a]
     float range(float a, float b);
     float value() { return range(0.0f, 1.0f); }
     Vec3 insideUnitSphere();
