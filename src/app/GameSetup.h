@@ -11,6 +11,9 @@ namespace varno {
 
 std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& settings);
 
+// Hands the outside-service identifiers to the engine, where the game's classes read them.
+void publishSettings(Engine& engine, const Settings& settings);
+
 // The settings the running game reads (identifiers of outside services, options).
 const Settings& gameSettings();
 

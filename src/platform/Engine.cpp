@@ -39,6 +39,12 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
+const std::string& Engine::setting(std::string_view name) const {
+    static const std::string empty;
+    auto it = settings_.find(name);
+    return it == settings_.end() ? empty : it->second;
+}
+
 // --- scenes -----------------------------------------------------------------------------
 
 void Engine::registerScene(int buildIndex, SceneBuilder builder) {

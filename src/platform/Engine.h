@@ -104,6 +104,11 @@ public:
     bool quitRequested = false;
     std::string clipboard;  // the windowed front end mirrors the system clipboard
 
+    // Identifiers of outside services from the settings file ("ads.rewarded",
+    // "services.leaderboard", ...); empty text for a name that is not set.
+    const std::string& setting(std::string_view name) const;
+    void setSetting(std::string name, std::string value) { settings_[std::move(name)] = std::move(value); }
+
     // --- used by Behaviour and GameObject ------------------------------------------------
     void invoke(Behaviour& b, std::string_view operation, float delay);
     void cancelInvoke(Behaviour& b, std::string_view operation);
@@ -151,6 +156,7 @@ private:
     void buildScene(int buildIndex);
 
     std::map<int, SceneBuilder> scenes_;
+    std::map<std::string, std::string, std::less<>> settings_;
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::vector<Behaviour*> behaviours_;

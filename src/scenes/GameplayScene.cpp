@@ -4,6 +4,8 @@
 
 namespace varno {
 
+// The drive: the player's car and its HUD, the road with its scenery, the traffic generator and
+// its templates, the camera. Each part of the scene has its own builder in src/scenes/gameplay/.
 void buildGameplayScene(Engine& engine) {
     GameObject& camera = engine.createObject("Main Camera");
     camera.tag = "MainCamera";
