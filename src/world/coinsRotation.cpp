@@ -1,0 +1,20 @@
+#include "world/coinsRotation.h"
+
+#include "platform/Engine.h"
+
+namespace varno {
+
+void coinsRotation::reflect(ClassBuilder<coinsRotation>&) {}
+VARNO_REGISTER(coinsRotation)
+
+// The whole number is taken as radians, which scatters the starting angles over the full circle.
+void coinsRotation::start() {
+    const int k = engine().random().range(0, 180);
+    gameObject().localRotation = glm::angleAxis(static_cast<float>(k), Vec3(0.0f, 1.0f, 0.0f));
+}
+
+void coinsRotation::update() {
+    gameObject().rotate(Vec3(0.0f, 200.0f * engine().time().deltaTime, 0.0f));
+}
+
+}  // namespace varno
