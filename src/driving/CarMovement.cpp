@@ -1,40 +1,427 @@
 #include "driving/CarMovement.h"
 
+#include <cmath>
+
+#include "driving/NumberText.h"
+#include "platform/Engine.h"
+#include "profile/ProfileKeys.h"
+#include "world/PoolSearch.h"
+
 namespace varno {
+namespace {
 
-void CarMovement::start() {}
+constexpr int kEffectPoolSize = 10;
+constexpr int kGraphicsQuality = 4;
+constexpr float kCarDepth = -5.0f;
+constexpr float kCheckpointMeters = 1000.0f;
+constexpr float kGrantStep = 5.0f;  // each checkpoint grants 5 s less than the one before
+constexpr float kStoppedSpeed = 0.01f;
+constexpr float kTurboEffectsSeconds = 8.0f;
+constexpr float kTurboSeconds = 10.0f;
+constexpr float kPowerSpeedBonus = 5.0f;
+constexpr int kJet = 3;
 
-void CarMovement::update() {}
-
-void CarMovement::CarProfileSetup() {}
-void CarMovement::SetTimeLimit() {}
-void CarMovement::TaptoStart() {}
-void CarMovement::Setmissionvalue() {}
-
-void CarMovement::LeftPress() {}
-void CarMovement::NoLeftPress() {}
-void CarMovement::OnLeftClick() {}
-void CarMovement::RightPress() {}
-void CarMovement::NoRightPress() {}
-void CarMovement::OnRightClick() {}
-void CarMovement::TutUI() {}
-
-void CarMovement::countDown(float) {}
-void CarMovement::checkpoint() {}
-void CarMovement::liveBroadcastCoins(float) {}
-void CarMovement::countDistance(float) {}
-void CarMovement::showDistance() {}
-void CarMovement::stopTest() {}
-void CarMovement::turboTimer(float) {}
-void CarMovement::powerTimer(float) {}
-void CarMovement::engineSound() {}
-void CarMovement::longPressSlide(float) {}
-void CarMovement::laneGlide() {}
-void CarMovement::approachSpeed(float) {}
-GameObject* CarMovement::selectedCar() const {
-    return nullptr;
+// Meters on the distance counter for a frame at speed v: one world unit counts as 2.5 m.
+float metersFor(float v, float dt) {
+    return std::fabs(v) * 9.0f * (dt / 3600.0f) * 1000.0f;
 }
-void CarMovement::setCarFlag(const char*, bool) {}
+
+void setActive(GameObject* object, bool on) {
+    if (object) object->setActive(on);
+}
+
+template <class Array>
+auto* at(const Array& items, int index) {
+    return index >= 0 && index < static_cast<int>(items.size())
+               ? items[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+std::vector<GameObject*> makePool(Engine& engine, const GameObject* original) {
+    std::vector<GameObject*> pool;
+    if (!original) return pool;
+    pool.reserve(kEffectPoolSize);
+    for (int i = 0; i < kEffectPoolSize; ++i) {
+        GameObject& copy = engine.instantiate(*original);
+        copy.setActive(false);
+        pool.push_back(&copy);
+    }
+    return pool;
+}
+
+// The power vehicle of a pre-bought boost, by the player level; the same thresholds pick the
+// vehicle offered on the purchase panel.
+int powerVehicleForLevel(int level) {
+    if (level <= 8) return 0;
+    if (level <= 13) return 1;
+    if (level <= 18) return 2;
+    return 3;
+}
+
+}  // namespace
+
+// --- set-up ---------------------------------------------------------------------------------
+
+void CarMovement::start() {
+    myAudio = gameObject().getComponent<AudioSource>();
+    liveTelecast = engine().random().range(5, 10);
+    sparkList = makePool(engine(), spark);
+    coinEffectList = makePool(engine(), coinEffect);
+    energyEffectList = makePool(engine(), energyEffect);
+    engine().qualityLevel = kGraphicsQuality;
+    CarProfileSetup();
+    setActive(selectedCar(), true);
+    SetTimeLimit();
+    missionLeftDistance = 0;
+    missionRightDistance = 0;
+    missionkill = 0;
+    missionboostkill = 0;
+    missionmonsterkill = 0;
+    missiontankkill = 0;
+    missionbikekill = 0;
+    missionjetkill = 0;
+    timeGO = 25.0f;
+    limitTime = 25.0f;
+    missionDistance = 0;
+    missioncheckpointCount = 0;
+    SetPOwerCarfirstBuy();
+}
+
+void CarMovement::CarProfileSetup() {
+    const int c = engine().store().getInt(keys::cars);
+    if (c < 0 || c >= keys::carCount) return;
+    const ProfileStore& store = engine().store();
+    const float speed = store.getFloat(keys::carKey(c, keys::CarKey::Speed));
+    const float acc = store.getFloat(keys::carKey(c, keys::CarKey::Acc));
+    const float resist = store.getFloat(keys::carKey(c, keys::CarKey::Resist));
+    const float turbo = store.getFloat(keys::carKey(c, keys::CarKey::Turbo));
+    finalSpeed = -16.0f - 10.0f * speed;
+    finalAcc = 2.0f + 10.0f * acc;
+    finalResist = 3.0f + 10.0f * resist;
+    finalTurbo = -30.0f - 10.0f * turbo;
+}
+
+void CarMovement::SetTimeLimit() {
+    // The faster cars get a lower floor than their stats alone would give.
+    static constexpr std::array<int, keys::carCount> kOffset = {2, 2, 2, -1, 0};
+    const int c = engine().store().getInt(keys::cars);
+    if (c < 0 || c >= keys::carCount) return;
+    const ProfileStore& store = engine().store();
+    const float acc = store.getFloat(keys::carKey(c, keys::CarKey::Acc));
+    const float speed = store.getFloat(keys::carKey(c, keys::CarKey::Speed));
+    const float turbo = store.getFloat(keys::carKey(c, keys::CarKey::Turbo));
+    const float sum = acc * 10.0f + speed * 10.0f + turbo * 10.0f;
+    const float half = sum * 0.5f;
+    Level = static_cast<int>(half) + kOffset[static_cast<std::size_t>(c)];
+}
+
+void CarMovement::TaptoStart() {
+    startRun = true;
+    setActive(taptostart, false);
+    setActive(purchase_start, false);
+    if (powerboost) {
+        const int index = powerVehicleForLevel(engine().store().getInt(keys::Level));
+        const float duration = engine().store().getFloat(keys::powerDurationKey(index));
+        powerCarIndex = index;
+        powerCarOn = true;
+        powerTimeLimit = static_cast<int>(duration * 10.0f) + 10;
+        setActive(selectedCar(), false);
+        setActive(at(powerCar, index), true);
+        powerOnCounter = 0.0f;
+        currentSpeed = finalSpeed - kPowerSpeedBonus;
+        finalSpeed = finalSpeed - kPowerSpeedBonus;
+        if (index == kJet) {
+            // The jet flies in the centre lane and cannot steer.
+            for (GameObject* control : leftrightbutton)
+                setActive(control, false);
+            curpos = 0.0f;
+        }
+        setActive(turboeffect[0], true);
+    }
+    if (boost) {
+        EnergyCount = 3;
+        EnergyImage(3);
+        if (EnergyCount == 3) {
+            turboOn = true;
+            turboOnCounter = 0.0f;
+            for (GameObject* effect : turboeffect)
+                setActive(effect, true);
+        }
+    }
+}
+
+void CarMovement::Setmissionvalue() {
+    missioncheckpointCount = 0;
+    missionDistance = 0;
+    missionLeftDistance = 0;
+    missionRightDistance = 0;
+    missionkill = 0;
+    missionboostkill = 0;
+    missionmonsterkill = 0;
+    missiontankkill = 0;
+    missionbikekill = 0;
+    missionjetkill = 0;
+}
+
+GameObject* CarMovement::selectedCar() const {
+    return at(cars, engine().store().getInt(keys::cars));
+}
+
+// --- per-frame step -----------------------------------------------------------------------------
+
+void CarMovement::update() {
+    const float dt = engine().time().deltaTime;
+    // Read once: the stop test ends the run, yet the timers still run in that frame.
+    if (startRun) {
+        countDown(dt);
+        checkpoint();
+        liveBroadcastCoins(dt);
+        countDistance(dt);
+        showDistance();
+        stopTest();
+        turboTimer(dt);
+        powerTimer(dt);
+    }
+    engineSound();
+    Sensor();
+    if (longpress) longPressSlide(dt);
+    if (click) laneGlide();
+    approachSpeed(dt);
+}
+
+void CarMovement::countDown(float dt) {
+    timeGO -= dt;
+    if (TimeSlider) TimeSlider->setValue(timeGO);
+    setNumberText(TimeText, std::lround(timeGO), "\"");
+    if (timeGO < 0.0f) {
+        finalSpeed = 0.0f;
+        timeGO = 0.0f;
+    }
+}
+
+void CarMovement::checkpoint() {
+    if (dist <= kCheckpointMeters) return;
+    limitTime -= kGrantStep;
+    if (limitTime < static_cast<float>(Level)) limitTime = static_cast<float>(Level);
+    dist = 0.0f;
+    timeGO = limitTime + timeGO;
+    if (TimeSlider) {
+        TimeSlider->setMaxValue(timeGO);
+        TimeSlider->setValue(TimeSlider->maxValue());
+    }
+    // The countdown ran out but the car reached the checkpoint before it stopped.
+    if (finalSpeed == 0.0f) CarProfileSetup();
+    if (checkinfoAnim) checkinfoAnim->play("checkpointanim");
+    missioncheckpointCount += 1;
+    if (audio) audio->playOneShot(checkpointClip);
+}
+
+void CarMovement::liveBroadcastCoins(float dt) {
+    if (!liveOn || !livePlate || !livePlate->activeInHierarchy()) return;
+    if (std::fabs(gameObject().position().x - livePlate->position().x) >= 0.1f) return;
+    liveCount += dt;
+    if (liveCount <= 0.3f) return;
+    liveCount = 0.0f;
+    if (GameObject* burst = firstFree(coinEffectList)) {
+        burst->setPosition(livePlate->position());
+        burst->setActive(true);
+    }
+    coinCount += 1;
+    SetCoinText();
+}
+
+void CarMovement::countDistance(float dt) {
+    const float meters = metersFor(currentSpeed, dt);
+    dist += meters;
+    mainDist += meters;
+    missionDistance = static_cast<int>(mainDist);
+    // The bands overlap between 0.6 and 0.7 on each side: such a meter counts twice.
+    const float x = gameObject().position().x;
+    if (x >= 0.6f) {
+        rightdist += meters;
+        missionRightDistance = static_cast<int>(rightdist);
+    }
+    if (x <= -0.6f) {
+        leftdist += meters;
+        missionLeftDistance = static_cast<int>(leftdist);
+    }
+    if (x > -0.7f && x < 0.7f) {
+        centerdist += meters;
+        missionCenterDistance = static_cast<int>(centerdist);
+    }
+}
+
+void CarMovement::showDistance() {
+    const long whole = std::lround(dist);
+    setNumberText(DistText, whole, " meters");
+    if (distSlider) distSlider->setValue(static_cast<float>(whole));
+}
+
+void CarMovement::stopTest() {
+    if (std::fabs(currentSpeed) >= kStoppedSpeed) return;
+    ChangePrice();
+    setActive(continue_Obj, true);
+    startSequence("countCont", countCont());
+    startRun = false;
+}
+
+void CarMovement::turboTimer(float dt) {
+    if (!turboOn) return;
+    finalSpeed = finalTurbo;
+    currentSpeed = finalTurbo;
+    turboOnCounter += dt;
+    if (turboOnCounter > kTurboEffectsSeconds) {
+        if (!powerCarOn) setActive(turboeffect[0], false);
+        setActive(turboeffect[1], false);
+    }
+    if (turboOnCounter > kTurboSeconds) {
+        turboOnCounter = 0.0f;
+        turboOn = false;
+        EnergyCount = 0;
+        EnergyImage(0);
+        if (!powerCarOn) CarProfileSetup();
+    }
+}
+
+void CarMovement::powerTimer(float dt) {
+    if (!powerCarOn) return;
+    const float limit = static_cast<float>(powerTimeLimit);
+    powerOnCounter += dt;
+    // The car is back two seconds before the end and the controls one second before it.
+    if (powerOnCounter > limit - 2.0f) {
+        if (!turboOn) setActive(turboeffect[0], false);
+        missiontankon = false;
+        missionmonsteron = false;
+        missionbikeon = false;
+        missionjeton = false;
+        setActive(at(powerCar, powerCarIndex), false);
+        setActive(selectedCar(), true);
+    }
+    if (powerOnCounter > limit - 1.0f)
+        for (GameObject* control : leftrightbutton)
+            setActive(control, true);
+    if (powerOnCounter > limit) {
+        powerOnCounter = 0.0f;
+        powerCarOn = false;
+        if (!turboOn) CarProfileSetup();
+    }
+}
+
+void CarMovement::engineSound() {
+    if (!myAudio) return;
+    myAudio->pitch = finalSpeed == 0.0f ? 0.0f : currentSpeed / finalSpeed - 0.2f;
+}
+
+void CarMovement::approachSpeed(float dt) {
+    if (std::fabs(currentSpeed - finalSpeed) <= kStoppedSpeed) return;
+    // Forward is negative: a target below the current speed is a faster one.
+    if (currentSpeed > finalSpeed)
+        currentSpeed -= dt * finalAcc;
+    else
+        currentSpeed += dt * finalAcc;
+}
+
+// --- steering -----------------------------------------------------------------------------------
+
+void CarMovement::LeftPress() {
+    if (rightClicked) return;
+    moveSpeed = -5.0f;
+    clicked = false;
+    leftClicked = true;
+    longpress = true;
+    click = false;
+    setCarFlag("leftlong", true);
+    TutUI();
+}
+
+void CarMovement::NoLeftPress() {
+    moveSpeed = 0.0f;
+    leftClicked = false;
+    longpress = false;
+    click = true;
+    setCarFlag("leftlong", false);
+}
+
+void CarMovement::OnLeftClick() {
+    if (curpos < 2.9f && curpos > -2.2f && clicked) curpos -= 1.4f;
+}
+
+void CarMovement::RightPress() {
+    if (leftClicked) return;
+    moveSpeed = 5.0f;
+    clicked = false;
+    rightClicked = true;
+    longpress = true;
+    click = false;
+    setCarFlag("rightlong", true);
+    TutUI();
+}
+
+void CarMovement::NoRightPress() {
+    moveSpeed = 0.0f;
+    rightClicked = false;
+    longpress = false;
+    click = true;
+    setCarFlag("rightlong", false);
+}
+
+void CarMovement::OnRightClick() {
+    if (curpos < 2.1f && curpos > -2.9f && clicked) curpos += 1.4f;
+}
+
+void CarMovement::TutUI() {
+    if (countController > 4) return;
+    countController += 1;
+    if (countController < 4) return;
+    // The buttons keep working once their images have faded out.
+    for (Button* button : controller)
+        if (button && button->image) button->image->color = Vec4(0.0f);
+}
+
+void CarMovement::setCarFlag(const char* flag, bool on) {
+    if (!carChild) return;
+    if (auto* animator = carChild->getComponent<Animator>()) animator->setBool(flag, on);
+}
+
+namespace {
+
+// True in the first half of the way from the lane left behind toward the next one.
+bool inFirstHalf(float x, bool slidingLeft) {
+    auto in = [x](float lo, float hi) { return x >= lo && x < hi; };
+    if (slidingLeft) return in(-2.1f, -1.4f) || in(-0.7f, 0.0f) || in(0.7f, 1.4f) || in(2.1f, 2.7f);
+    return in(-2.7f, -2.1f) || in(-1.4f, -0.7f) || in(0.0f, 0.7f) || in(1.4f, 2.1f);
+}
+
+// The lane centre of x; x exactly 2.1 picks none and keeps the current target.
+float laneOf(float x, float current) {
+    if (x < -2.1f) return -2.8f;
+    if (x < -0.7f) return -1.4f;
+    if (x < 0.7f) return 0.0f;
+    if (x < 2.1f) return 1.4f;
+    if (x > 2.1f) return 2.8f;
+    return current;
+}
+
+}  // namespace
+
+void CarMovement::longPressSlide(float dt) {
+    gameObject().translate(Vec3(moveSpeed * dt, 0.0f, 0.0f), Space::Self);
+    const float x = gameObject().position().x;
+    clicked = inFirstHalf(x, moveSpeed < 0.0f);
+    curpos = laneOf(x, curpos);
+    // At the road's edge the slide stops while the control is still held.
+    if (x > 2.9f || x < -2.9f) {
+        longpress = false;
+        setCarFlag(x > 2.9f ? "rightlong" : "leftlong", false);
+    }
+}
+
+void CarMovement::laneGlide() {
+    const Vec3 p = gameObject().position();
+    gameObject().setPosition(Vec3(smoothStep(p.x, curpos, 0.2f), p.y, kCarDepth));
+}
+
+// --- registration -------------------------------------------------------------------------------
 
 void CarMovement::reflect(ClassBuilder<CarMovement>& c) {
     // speed model
