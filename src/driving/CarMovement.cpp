@@ -5,6 +5,7 @@
 #include "driving/NumberText.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
+#include "world/sidepropsmove.h"
 #include "world/PoolSearch.h"
 
 namespace varno {
@@ -187,6 +188,7 @@ void CarMovement::update() {
     if (longpress) longPressSlide(dt);
     if (click) laneGlide();
     approachSpeed(dt);
+    sidepropsmove::speed = currentSpeed;
 }
 
 void CarMovement::countDown(float dt) {
