@@ -1,0 +1,44 @@
+#include "missions/DestroyMission.h"
+
+#include <array>
+
+#include "driving/CarMovement.h"
+
+namespace varno {
+namespace {
+
+// The car's kill counter each type watches, from type 1.
+constexpr std::array<int CarMovement::*, 6> kWatched = {
+    &CarMovement::missionkill,     &CarMovement::missionboostkill, &CarMovement::missionmonsterkill,
+    &CarMovement::missiontankkill, &CarMovement::missionbikekill,  &CarMovement::missionjetkill};
+
+}  // namespace
+
+void DestroyMission::reflect(ClassBuilder<DestroyMission>& c) {
+    c.field("car", &DestroyMission::car)
+        .field("startmission", &DestroyMission::startmission)
+        .field("obj", &DestroyMission::obj)
+        .field("success", &DestroyMission::success)
+        .field("progress", &DestroyMission::progress)
+        .field("missionText", &DestroyMission::missionText)
+        .field("kills", &DestroyMission::kills)
+        .field("powertype", &DestroyMission::powertype)
+        .field("gameovermissiontext", &DestroyMission::gameovermissiontext)
+        .op("SetMission", &DestroyMission::SetMission)
+        .op("CheckingMission", &DestroyMission::CheckingMission);
+}
+VARNO_REGISTER(DestroyMission)
+
+void DestroyMission::SetMission(int type, int maxkill, std::string m) {
+    kills = maxkill;
+    powertype = type;
+    showMission(kills, m);
+}
+
+void DestroyMission::CheckingMission() {
+    if (!startmission || powertype < 1 || powertype > static_cast<int>(kWatched.size())) return;
+    if (!car) return;
+    checkCounter(car->*kWatched[static_cast<std::size_t>(powertype - 1)], kills);
+}
+
+}  // namespace varno

@@ -1,0 +1,90 @@
+#include <array>
+#include <string>
+
+#include "driving/CarMovement.h"
+#include "missions/CheckpointMission.h"
+#include "missions/CoinsMission.h"
+#include "missions/DestroyMission.h"
+#include "missions/DistanceMission.h"
+#include "missions/missionchecker.h"
+#include "platform/Engine.h"
+#include "scenes/gameplay/MissionParts.h"
+
+namespace varno {
+namespace {
+
+constexpr const char* kPanelSprite = "ui.panel";
+constexpr const char* kSuccessSprite = "mission.success";
+
+// Top left of the canvas, under the countdown.
+constexpr RectLayout kPanelPlace{{0, 1}, {0, 1}, {20, -110}, {440, 96}};
+constexpr RectLayout kTextPlace{{0, 1}, {0, 1}, {16, -8}, {330, 48}};
+constexpr RectLayout kProgressPlace{{0, 0}, {0, 0}, {16, 8}, {200, 36}};
+constexpr RectLayout kSuccessPlace{{1, 0.5f}, {1, 0.5f}, {-12, 0}, {72, 72}};
+// On the results panel, below its numbers.
+constexpr RectLayout kResultTextPlace{{0.5f, 0}, {0.5f, 0}, {0, 150}, {700, 50}};
+
+Label& addLabel(Engine& e, const std::string& name, GameObject& parent, const RectLayout& place,
+                float fontSize, TextAlign align) {
+    Label& label = e.createObject(name, &parent).addComponent<Label>();
+    label.rect = place;
+    label.fontSize = fontSize;
+    label.align = align;
+    return label;
+}
+
+// A tracker's object with its panel; both wait inactive for the checker.
+template <class Tracker>
+GameObject& buildTracker(Engine& e, const std::string& name, Label* resultText) {
+    GameObject& object = e.createObject(name);
+    Tracker& tracker = object.addComponent<Tracker>();
+    GameObject& panel = e.createObject(name + "Panel", &object);
+    Image& frame = panel.addComponent<Image>();
+    frame.rect = kPanelPlace;
+    frame.sprite = Sprite{kPanelSprite};
+    frame.color = Vec4(0.0f, 0.0f, 0.0f, 0.55f);
+    frame.cornerRadius = 12.0f;
+    tracker.obj = &panel;
+    tracker.missionText = &addLabel(e, name + "Text", panel, kTextPlace, 24, TextAlign::Left);
+    tracker.progress = &addLabel(e, name + "Progress", panel, kProgressPlace, 26, TextAlign::Left);
+    // The badge sits in the panel, so that it goes with it.
+    GameObject& badge = e.createObject(name + "Success", &panel);
+    Image& badgeImage = badge.addComponent<Image>();
+    badgeImage.rect = kSuccessPlace;
+    badgeImage.sprite = Sprite{kSuccessSprite};
+    tracker.success = &badge;
+    tracker.gameovermissiontext = resultText;
+    badge.setActive(false);
+    panel.setActive(false);
+    object.setActive(false);
+    return object;
+}
+
+CarMovement* findCar(Engine& e) {
+    GameObject* object = e.findWithTag("mycar");
+    return object ? object->getComponent<CarMovement>() : nullptr;
+}
+
+Label* buildResultText(Engine& e, CarMovement* car) {
+    if (!car || !car->Restart) return nullptr;
+    return &addLabel(e, "MissionResultText", *car->Restart, kResultTextPlace, 28,
+                     TextAlign::Center);
+}
+
+}  // namespace
+
+void buildMissionTrackers(Engine& engine) {
+    CarMovement* car = findCar(engine);
+    Label* resultText = buildResultText(engine, car);
+    const std::array<GameObject*, 4> trackers = {
+        &buildTracker<CheckpointMission>(engine, "CheckpointMission", resultText),
+        &buildTracker<CoinsMission>(engine, "CoinsMission", resultText),
+        &buildTracker<DestroyMission>(engine, "DestroyMission", resultText),
+        &buildTracker<DistanceMission>(engine, "DistanceMission", resultText)};
+    missionchecker& checker = engine.createObject("MissionChecker").addComponent<missionchecker>();
+    checker.missionType = trackers;
+    checker.car = car;
+    if (car) car->missionObj = trackers;
+}
+
+}  // namespace varno
