@@ -9,8 +9,12 @@ void DestroyAfter::reflect(ClassBuilder<DestroyAfter>& c) {
 }
 VARNO_REGISTER(DestroyAfter)
 
-void DestroyAfter::onEnable() { invoke("Destroy", time); }
+void DestroyAfter::onEnable() {
+    invoke("Destroy", time);
+}
 
-void DestroyAfter::Destroy() { gameObject().setActive(false); }
+void DestroyAfter::Destroy() {
+    gameObject().setActive(false);
+}
 
 }  // namespace varno

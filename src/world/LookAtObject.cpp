@@ -4,7 +4,9 @@
 
 namespace varno {
 
-void LookAtObject::reflect(ClassBuilder<LookAtObject>& c) { c.field("obj", &LookAtObject::obj); }
+void LookAtObject::reflect(ClassBuilder<LookAtObject>& c) {
+    c.field("obj", &LookAtObject::obj);
+}
 VARNO_REGISTER(LookAtObject)
 
 void LookAtObject::update() {

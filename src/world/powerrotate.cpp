@@ -4,7 +4,9 @@
 
 namespace varno {
 
-void powerrotate::reflect(ClassBuilder<powerrotate>& c) { c.field("speed", &powerrotate::speed); }
+void powerrotate::reflect(ClassBuilder<powerrotate>& c) {
+    c.field("speed", &powerrotate::speed);
+}
 VARNO_REGISTER(powerrotate)
 
 void powerrotate::update() {
