@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 #include "platform/Model.h"
 #include "scenes/Scenes.h"
+#include "scenes/gameplay/GameplayParts.h"
 
 namespace varno {
 
@@ -10,6 +11,9 @@ void buildGameplayScene(Engine& engine) {
     GameObject& camera = engine.createObject("Main Camera");
     camera.tag = "MainCamera";
     camera.addComponent<Camera>();
+
+    CarMovement& car = buildPlayerCar(engine);
+    buildHud(engine, car);
 }
 
 }  // namespace varno

@@ -1,0 +1,154 @@
+#include <string>
+
+#include "driving/CarMovement.h"
+#include "platform/Engine.h"
+#include "scenes/GameplaySettings.h"
+#include "scenes/gameplay/GameplayParts.h"
+
+namespace varno {
+namespace {
+
+// A widget's place on the 1280 x 720 canvas, relative to the HUD's full rectangle.
+struct Place {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 position{0.0f, 0.0f};
+    Vec2 size{100.0f, 100.0f};
+};
+
+constexpr Place kTopLeft{.anchor = {0, 1}, .pivot = {0, 1}};
+constexpr Place kTopCentre{.anchor = {0.5f, 1}, .pivot = {0.5f, 1}};
+constexpr Place kTopRight{.anchor = {1, 1}, .pivot = {1, 1}};
+
+Place at(Place corner, Vec2 position, Vec2 size) {
+    corner.position = position;
+    corner.size = size;
+    return corner;
+}
+
+RectLayout layout(const Place& p) {
+    return RectLayout{p.anchor, p.pivot, p.position, p.size};
+}
+
+Image& addImage(Engine& e, const char* name, GameObject& parent, const Place& p,
+                const std::string& sprite) {
+    Image& image = e.createObject(name, &parent).addComponent<Image>();
+    image.rect = layout(p);
+    image.sprite = Sprite{sprite};
+    return image;
+}
+
+Label& addLabel(Engine& e, const char* name, GameObject& parent, const Place& p, float fontSize,
+                const char* text, TextAlign align = TextAlign::Center) {
+    Label& label = e.createObject(name, &parent).addComponent<Label>();
+    label.rect = layout(p);
+    label.fontSize = fontSize;
+    label.text = text;
+    label.align = align;
+    return label;
+}
+
+Slider& addSlider(Engine& e, const char* name, GameObject& parent, const Place& p, float max) {
+    Slider& slider = e.createObject(name, &parent).addComponent<Slider>();
+    slider.rect = layout(p);
+    slider.setMaxValue(max);
+    return slider;
+}
+
+// A control with its image, named after the operation its click calls.
+Button& addButton(Engine& e, const char* name, GameObject& parent, const Place& p,
+                  const char* sprite) {
+    Image& image = addImage(e, name, parent, p, sprite);
+    Button& button = image.gameObject().addComponent<Button>();
+    button.rect = image.rect;
+    button.image = &image;
+    return button;
+}
+
+// Top left the countdown, top centre the section's distance.
+void addProgress(Engine& e, GameObject& hud, CarMovement& car) {
+    car.TimeSlider = &addSlider(e, "TimeSlider", hud, at(kTopLeft, {24, -24}, {300, 30}),
+                                gameplay::kTimeSliderMax);
+    car.TimeSlider->setValue(gameplay::kTimeSliderMax);
+    car.TimeText = &addLabel(e, "TimeText", hud, at(kTopLeft, {24, -60}, {160, 44}), 36, "25\"",
+                             TextAlign::Left);
+    car.distSlider = &addSlider(e, "DistSlider", hud, at(kTopCentre, {0, -24}, {520, 30}),
+                                gameplay::kDistSliderMax);
+    car.DistText =
+        &addLabel(e, "DistText", hud, at(kTopCentre, {0, -60}, {320, 40}), 30, "0 meters");
+    Image& banner = addImage(e, "CheckpointBanner", hud, at(kTopCentre, {0, -120}, {440, 90}),
+                             "hud.checkpoint");
+    car.checkinfoAnim = &banner.gameObject().addComponent<Animator>();
+}
+
+// Top right the coins, the energy indicator under them, its message across the middle.
+void addCoinsAndEnergy(Engine& e, GameObject& hud, CarMovement& car) {
+    addImage(e, "CoinIcon", hud, at(kTopRight, {-24, -24}, {44, 44}), "hud.coin");
+    car.coinText = &addLabel(e, "CoinText", hud, at(kTopRight, {-80, -24}, {180, 44}), 36, "0",
+                             TextAlign::Right);
+    car.energySprite = {Sprite{"hud.energy0"}, Sprite{"hud.energy1"}, Sprite{"hud.energy2"},
+                        Sprite{"hud.energy3"}};
+    car.energyImage = &addImage(e, "EnergyImage", hud, at(kTopRight, {-24, -80}, {200, 50}),
+                                car.energySprite[0].name);
+    Label& info = addLabel(e, "EnergyInfo", hud, {.position = {0, 170}, .size = {640, 72}}, 52, "");
+    car.energyinfo = &info;
+    car.infoAnim = &info.gameObject().addComponent<Animator>();
+}
+
+struct SteeringDef {
+    const char* name;  // the operation its click calls
+    const char* sprite;
+    Place place;
+    const char* down;
+    const char* up;
+};
+
+// Big controls in the bottom corners, for the thumbs.
+constexpr SteeringDef kSteering[2] = {
+    {"OnLeftClick",
+     "hud.left",
+     {.anchor = {0, 0}, .pivot = {0, 0}, .position = {24, 24}, .size = {300, 260}},
+     "LeftPress",
+     "NoLeftPress"},
+    {"OnRightClick",
+     "hud.right",
+     {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}, .size = {300, 260}},
+     "RightPress",
+     "NoRightPress"},
+};
+
+void addSteering(Engine& e, GameObject& hud, CarMovement& car) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SteeringDef& def = kSteering[i];
+        Button& button = addButton(e, def.name, hud, def.place, def.sprite);
+        button.onDown.push_back(Binding{&car, def.down});
+        button.onUp.push_back(Binding{&car, def.up});
+        button.onClick.push_back(Binding{&car, def.name});
+        car.leftrightbutton[i] = &button.gameObject();
+        car.controller[i] = &button;
+    }
+}
+
+// Shown while the car waits for the start; the purchase panel sits between the steering controls.
+void addStartControls(Engine& e, GameObject& hud, CarMovement& car) {
+    Button& tap = addButton(e, "TaptoStart", hud, {.size = {460, 120}}, "hud.taptostart");
+    tap.onClick.push_back(Binding{&car, "TaptoStart"});
+    car.taptostart = &tap.gameObject();
+    Image& panel =
+        addImage(e, "PurchasePanel", hud,
+                 {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {620, 170}},
+                 "ui.panel");
+    car.purchase_start = &panel.gameObject();
+}
+
+}  // namespace
+
+void buildHud(Engine& engine, CarMovement& car) {
+    GameObject& hud = engine.createObject("HUD");
+    addProgress(engine, hud, car);
+    addCoinsAndEnergy(engine, hud, car);
+    addSteering(engine, hud, car);
+    addStartControls(engine, hud, car);
+}
+
+}  // namespace varno
