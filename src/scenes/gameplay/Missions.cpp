@@ -16,11 +16,11 @@ namespace {
 constexpr const char* kPanelSprite = "ui.panel";
 constexpr const char* kSuccessSprite = "mission.success";
 
-// Top left of the canvas, under the countdown.
-constexpr RectLayout kPanelPlace{{0, 1}, {0, 1}, {20, -110}, {440, 96}};
-constexpr RectLayout kTextPlace{{0, 1}, {0, 1}, {16, -8}, {330, 48}};
-constexpr RectLayout kProgressPlace{{0, 0}, {0, 0}, {16, 8}, {200, 36}};
-constexpr RectLayout kSuccessPlace{{1, 0.5f}, {1, 0.5f}, {-12, 0}, {72, 72}};
+// Top left of the canvas, under the countdown and clear of the checkpoint banner in the centre.
+constexpr RectLayout kPanelPlace{{0, 1}, {0, 1}, {24, -112}, {380, 96}};
+constexpr RectLayout kTextPlace{{0, 1}, {0, 1}, {14, -8}, {280, 48}};
+constexpr RectLayout kProgressPlace{{0, 0}, {0, 0}, {14, 8}, {200, 36}};
+constexpr RectLayout kSuccessPlace{{1, 0.5f}, {1, 0.5f}, {-12, 0}, {64, 64}};
 // On the results panel, below its numbers.
 constexpr RectLayout kResultTextPlace{{0.5f, 0}, {0.5f, 0}, {0, 150}, {700, 50}};
 
