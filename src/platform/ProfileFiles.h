@@ -1,0 +1,15 @@
+#pragma once
+// The file-system side of the profile: its directory and keeping a damaged file aside.
+#include <string>
+
+namespace varno {
+
+// Creates the missing directories above `path`. False, with `error` set, when that fails.
+bool makeParentDirectories(const std::string& path, std::string& error);
+
+// Renames `path` to `<path>.corrupt-<unix time>` (a counter is added when that name is taken)
+// with its -wal, -shm and -journal files renamed alike, so that SQLite opens the kept copy with
+// its journal. False, with `error` set, when a file cannot be moved.
+bool keepAside(const std::string& path, std::string& aside, std::string& error);
+
+}  // namespace varno

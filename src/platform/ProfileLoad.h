@@ -1,0 +1,27 @@
+#pragma once
+// Reading a profile file into memory. A damaged file (not a database, corrupt pages, another
+// table layout, a row that is not an int or a float) is told apart from a file that cannot be
+// read just now (locked, an I/O error), which must be left alone.
+#include <string>
+
+#include "platform/ProfileMap.h"
+
+struct sqlite3;
+
+namespace varno {
+
+enum class LoadFault { None, Damaged, Unreadable };
+
+struct LoadResult {
+    LoadFault fault = LoadFault::None;
+    std::string what;  // the reason, for the log
+};
+
+// Checks the file and reads every row of the profile table into `into`. A missing table is no
+// fault (a fresh file). Rows of the other kind than a key is used with are kept as they are.
+LoadResult loadProfile(sqlite3* db, ProfileMap& into);
+
+// The fault of a failed SQLite call, by its extended result code.
+LoadResult faultOf(int code, std::string what);
+
+}  // namespace varno
