@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "driving/NumberText.h"
+#include "missions/CheckpointMission.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
-#include "world/sidepropsmove.h"
 #include "world/PoolSearch.h"
+#include "world/sidepropsmove.h"
 
 namespace varno {
 namespace {
@@ -215,6 +216,8 @@ void CarMovement::checkpoint() {
     if (finalSpeed == 0.0f) CarProfileSetup();
     if (checkinfoAnim) checkinfoAnim->play("checkpointanim");
     missioncheckpointCount += 1;
+    if (GameObject* tracker = missionObj[0]; tracker && tracker->activeInHierarchy())
+        if (auto* mission = tracker->getComponent<CheckpointMission>()) mission->CheckingMission();
     if (audio) audio->playOneShot(checkpointClip);
 }
 

@@ -1,5 +1,6 @@
 #include "driving/CarMovement.h"
 #include "driving/NumberText.h"
+#include "missions/CoinsMission.h"
 
 namespace varno {
 
@@ -7,6 +8,8 @@ void CarMovement::onTriggerEnter(BoxCollider&) {}
 
 void CarMovement::SetCoinText() {
     setNumberText(coinText, coinCount);
+    if (GameObject* tracker = missionObj[1]; tracker && tracker->activeInHierarchy())
+        if (auto* mission = tracker->getComponent<CoinsMission>()) mission->CheckingMission();
 }
 
 void CarMovement::EnergyImage(int e) {
