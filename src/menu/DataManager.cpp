@@ -1,0 +1,163 @@
+#include "menu/DataManager.h"
+
+#include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
+#include "menu/Saturated.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "profile/ProfileKeys.h"
+
+namespace varno {
+namespace {
+
+constexpr float kFull = 1.0f;
+constexpr int kEpochStartUnix = static_cast<int>(kEpochUnixSeconds);
+
+// The level at set-up for a remaining refill time of q whole 180-second units (q >= 0).
+float levelAtSetUp(std::int64_t q) {
+    switch (q) {
+        case 0:
+            return 0.8f;
+        case 1:
+            return 0.6f;
+        case 2:
+            return 0.4f;
+        case 3:
+            return 0.2f;
+        default:
+            return 0.0f;
+    }
+}
+
+// The level at a 180-second mark q units before the refill time (q >= 1); negative for none.
+float levelAtMark(std::int64_t q) {
+    switch (q) {
+        case 1:
+            return 0.8f;
+        case 2:
+            return 0.6f;
+        case 3:
+            return 0.4f;
+        case 4:
+            return 0.2f;
+        case 5:
+            return 0.0f;
+        default:
+            return -1.0f;
+    }
+}
+
+}  // namespace
+
+void DataManager::reflect(ClassBuilder<DataManager>& c) {
+    c.field("petrolTimeText", &DataManager::petrolTimeText)
+        .field("spinTimeText", &DataManager::spinTimeText)
+        .field("epochStart", &DataManager::epochStart)
+        .field("cur_time", &DataManager::cur_time)
+        .field("finalTime", &DataManager::finalTime)
+        .field("finalTimepetrol", &DataManager::finalTimepetrol)
+        .field("SPinTImeStop", &DataManager::SPinTImeStop)
+        .field("PetrolSlider", &DataManager::PetrolSlider)
+        .field("petrolTimeStop", &DataManager::petrolTimeStop)
+        .op("resetTime", &DataManager::resetTime)
+        .op("resetTimePetrol", &DataManager::resetTimePetrol)
+        .op("checkingPetrol", &DataManager::checkingPetrol)
+        .op("PetrolInc", &DataManager::PetrolInc)
+        .op("petrolSetfromPurchase", &DataManager::petrolSetfromPurchase);
+}
+VARNO_REGISTER(DataManager)
+
+void DataManager::start() {
+    resetTime();
+    resetTimePetrol();
+    checkingPetrol();
+}
+
+void DataManager::update() {
+    stepSpinTimer();
+    stepPetrolTimer();
+}
+
+void DataManager::setNow() {
+    epochStart = kEpochStartUnix;
+    cur_time = engine().clock().nowSeconds();
+}
+
+void DataManager::resetTime() {
+    setNow();
+    finalTime = engine().store().getInt(keys::SpinTime);
+    SPinTImeStop = engine().store().getInt(keys::Spinstatus);
+}
+
+void DataManager::resetTimePetrol() {
+    ProfileStore& store = engine().store();
+    setNow();
+    finalTimepetrol = store.getInt(keys::PetrolTime);
+    petrolTimeStop = store.getInt(keys::Petrolstatus);
+    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+}
+
+void DataManager::checkingPetrol() {
+    ProfileStore& store = engine().store();
+    const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
+    const std::int64_t q = remaining / kRefillSeconds;
+    // More than one unit in the past: the level stored when the menu closed stands.
+    if (q >= 0) store.setFloat(keys::petrol, levelAtSetUp(q));
+    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    if (store.getFloat(keys::petrol) == kFull) petrolSetfromPurchase();
+}
+
+void DataManager::PetrolInc() {
+    ProfileStore& store = engine().store();
+    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    store.setInt(keys::PetrolTime,
+                 menu::addSaturated(store.getInt(keys::PetrolTime), -kRefillSeconds));
+    finalTimepetrol = store.getInt(keys::PetrolTime);
+    petrolSetfromPurchase();
+}
+
+void DataManager::petrolSetfromPurchase() {
+    ProfileStore& store = engine().store();
+    if (store.getFloat(keys::petrol) != kFull) return;
+    menu::setValue(PetrolSlider, kFull);
+    menu::setText(petrolTimeText, "FULL");
+    petrolTimeStop = 1;
+    store.setInt(keys::Petrolstatus, 1);
+}
+
+void DataManager::stepSpinTimer() {
+    if (SPinTImeStop != 0) return;
+    ProfileStore& store = engine().store();
+    setNow();
+    const std::int64_t remaining = std::int64_t{finalTime} - cur_time;
+    if (remaining <= 0) {
+        store.setInt(keys::spin, menu::addSaturated(store.getInt(keys::spin), 1));
+        menu::setText(spinTimeText, "WIN");
+        SPinTImeStop = 1;
+        store.setInt(keys::Spinstatus, 1);
+        return;
+    }
+    menu::setText(spinTimeText, menu::spinCountdown(remaining));
+}
+
+void DataManager::stepPetrolTimer() {
+    if (petrolTimeStop != 0) return;
+    ProfileStore& store = engine().store();
+    setNow();
+    const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
+    if (remaining <= 0) {
+        store.setFloat(keys::petrol, kFull);
+        menu::setValue(PetrolSlider, kFull);
+        menu::setText(petrolTimeText, "FULL");
+        petrolTimeStop = 1;
+        store.setInt(keys::Petrolstatus, 1);
+        return;
+    }
+    menu::setText(petrolTimeText, menu::petrolCountdown(remaining));
+    if (remaining % kRefillSeconds != 0) return;
+    const float level = levelAtMark(remaining / kRefillSeconds);
+    if (level >= 0.0f) store.setFloat(keys::petrol, level);
+    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+}
+
+}  // namespace varno

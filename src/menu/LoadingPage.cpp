@@ -1,0 +1,37 @@
+#include "menu/LoadingPage.h"
+
+#include <algorithm>
+
+#include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
+#include "platform/Engine.h"
+
+namespace varno {
+
+void LoadingPage::reflect(ClassBuilder<LoadingPage>& c) {
+    c.field("cir", &LoadingPage::cir)
+        .field("perc", &LoadingPage::perc)
+        .field("amount", &LoadingPage::amount)
+        .op("Destroy", &LoadingPage::Destroy);
+}
+VARNO_REGISTER(LoadingPage)
+
+void LoadingPage::start() {
+    if (cir) cir->fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void LoadingPage::update() {
+    if (!cir) return;
+    // The ring's fill stays within 0..1.
+    cir->fillAmount =
+        std::clamp(cir->fillAmount + engine().time().deltaTime * kFillPerSecond, 0.0f, 1.0f);
+    menu::setText(perc, menu::decimal(static_cast<int>(cir->fillAmount * 100.0f)) + "%");
+    if (cir->fillAmount >= 1.0f) Destroy();
+}
+
+// Hidden, not removed.
+void LoadingPage::Destroy() {
+    gameObject().setActive(false);
+}
+
+}  // namespace varno

@@ -1,0 +1,39 @@
+#include "menu/LoadingPageMenu.h"
+
+#include "menu/MenuManager.h"
+#include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
+#include "platform/Engine.h"
+#include "profile/ProfileKeys.h"
+
+namespace varno {
+
+void LoadingPageMenu::reflect(ClassBuilder<LoadingPageMenu>& c) {
+    c.field("cir", &LoadingPageMenu::cir)
+        .field("perc", &LoadingPageMenu::perc)
+        .field("menu", &LoadingPageMenu::menu)
+        .op("LoadLevel", &LoadingPageMenu::LoadLevel);
+}
+VARNO_REGISTER(LoadingPageMenu)
+
+void LoadingPageMenu::start() {
+    if (menu) engine().store().setInt(keys::cars, menu->n);
+    LoadLevel(kGameplayScene);
+}
+
+void LoadingPageMenu::LoadLevel(int sceneindex) {
+    startSequence("LoadAsynchronously", LoadAsynchronously(sceneindex));
+}
+
+// Ends when the load is done; the engine then replaces the menu with the loaded scene.
+Sequence LoadingPageMenu::LoadAsynchronously(int sceneindex) {
+    const SceneLoad& load = engine().loadSceneAsync(sceneindex);
+    while (!load.isDone) {
+        const float progress = load.progress / kReadyProgress;
+        if (cir) cir->fillAmount = progress;
+        menu::setText(perc, menu::loadingPercent(progress));
+        co_await nextFrame();
+    }
+}
+
+}  // namespace varno

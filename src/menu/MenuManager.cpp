@@ -1,0 +1,493 @@
+#include "menu/MenuManager.h"
+
+#include "menu/DataManager.h"
+#include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
+#include "menu/Saturated.h"
+#include "menu/ShopingCArt.h"
+#include "menu/UpgradePrices.h"
+#include "platform/Engine.h"
+#include "profile/FirstVisit.h"
+#include "profile/ProfileKeys.h"
+
+namespace varno {
+namespace {
+
+constexpr int kQualityLevel = 4;
+constexpr float kFullTank = 1.0f;
+constexpr float kPetrolReward = 0.2f;
+constexpr int kCoinReward = 300;
+constexpr int kRefillDelaySeconds = 180;  // each drive moves the refill time this much later
+
+enum RewardIndex { kSkipMission = 3, kPetrolVideo = 4, kCoinsVideo = 5 };
+
+struct CarInfo {
+    const char* name;
+    std::array<float, MenuManager::kStats> MenuManager::*maxima;
+};
+
+constexpr std::array<CarInfo, keys::carCount> kCars = {{
+    {"DODGE", &MenuManager::DodgeMax},
+    {"MUSTANG", &MenuManager::MustangMax},
+    {"CAMARO", &MenuManager::CamaroMax},
+    {"LAMBORGHINI", &MenuManager::LambMax},
+    {"BUGATTI", &MenuManager::BuggatiMax},
+}};
+
+constexpr std::array<const char*, keys::powerVehicleCount> kPowerNames = {
+    "INDIAN MONSTER", "BLOOD WARRIOR", "ZOMBIE KILLER", "JUGGERNAUT"};
+
+bool isCar(int index) {
+    return index >= 0 && index < keys::carCount;
+}
+bool isPowerVehicle(int index) {
+    return index >= 0 && index < keys::powerVehicleCount;
+}
+
+keys::CarKey statKey(int stat) {
+    return static_cast<keys::CarKey>(stat);
+}
+
+// Every element but the last, when `allButLast`; otherwise every element.
+void setAll(const std::vector<GameObject*>& objects, bool active, bool allButLast) {
+    const std::size_t count = allButLast && !objects.empty() ? objects.size() - 1 : objects.size();
+    for (std::size_t i = 0; i < count; ++i)
+        menu::setActive(objects[i], active);
+}
+
+}  // namespace
+
+void MenuManager::reflect(ClassBuilder<MenuManager>& c) {
+    c.field("cars", &MenuManager::cars)
+        .field("carsPower", &MenuManager::carsPower)
+        .field("n", &MenuManager::n)
+        .field("m", &MenuManager::m)
+        .field("slider", &MenuManager::slider)
+        .field("sliderMax", &MenuManager::sliderMax)
+        .field("DodgeMax", &MenuManager::DodgeMax)
+        .field("MustangMax", &MenuManager::MustangMax)
+        .field("CamaroMax", &MenuManager::CamaroMax)
+        .field("LambMax", &MenuManager::LambMax)
+        .field("BuggatiMax", &MenuManager::BuggatiMax)
+        .field("PurchaseButtons", &MenuManager::PurchaseButtons)
+        .field("purchaseAmount", &MenuManager::purchaseAmount)
+        .field("purchaseDurationAmount", &MenuManager::purchaseDurationAmount)
+        .field("pAmount", &MenuManager::pAmount)
+        .field("coinText", &MenuManager::coinText)
+        .field("diamondText", &MenuManager::diamondText)
+        .field("CarSelected", &MenuManager::CarSelected)
+        .field("CarSelectedpower", &MenuManager::CarSelectedpower)
+        .field("CarName", &MenuManager::CarName)
+        .field("powershowcase", &MenuManager::powershowcase)
+        .field("timePowerSlider", &MenuManager::timePowerSlider)
+        .field("purchasePowerButton", &MenuManager::purchasePowerButton)
+        .field("normalshow", &MenuManager::normalshow)
+        .field("powershow", &MenuManager::powershow)
+        .field("purchaseAmountpower", &MenuManager::purchaseAmountpower)
+        .field("PowerCarName", &MenuManager::PowerCarName)
+        .field("playButton", &MenuManager::playButton)
+        .field("BPbutton", &MenuManager::BPbutton)
+        .field("spinnerObject", &MenuManager::spinnerObject)
+        .field("spinnerstatus", &MenuManager::spinnerstatus)
+        .field("PetrolSlider", &MenuManager::PetrolSlider)
+        .field("data", &MenuManager::data)
+        .field("purchaseButton", &MenuManager::purchaseButton)
+        .field("PurchasePrice", &MenuManager::PurchasePrice)
+        .field("CarPrice", &MenuManager::CarPrice)
+        .field("PowerCarPrice", &MenuManager::PowerCarPrice)
+        .field("SpinAinm", &MenuManager::SpinAinm)
+        .field("spinCount", &MenuManager::spinCount)
+        .field("shop", &MenuManager::shop)
+        .field("loading", &MenuManager::loading)
+        .field("soundS", &MenuManager::soundS)
+        .field("soundB", &MenuManager::soundB)
+        .field("purchaseExtra", &MenuManager::purchaseExtra)
+        .field("purchaseDUExtra", &MenuManager::purchaseDUExtra)
+        .field("subject", &MenuManager::subject)
+        .field("body", &MenuManager::body)
+        .op("PlayButton", &MenuManager::PlayButton)
+        .op("Sound", &MenuManager::Sound)
+        .op("soundCheck", &MenuManager::soundCheck)
+        .op("coinsCHeck", &MenuManager::coinsCHeck)
+        .op("Quit", &MenuManager::Quit)
+        .op("Share", &MenuManager::Share)
+        .op("RewardFromVideo", &MenuManager::RewardFromVideo)
+        .op("CarProfileSetup", &MenuManager::CarProfileSetup)
+        .op("CheckPurchaseButton", &MenuManager::CheckPurchaseButton)
+        .op("nextCar", &MenuManager::nextCar)
+        .op("previousCar", &MenuManager::previousCar)
+        .op("PurchaseButtonAcc", &MenuManager::PurchaseButtonAcc)
+        .op("PurchaseButtonSpeed", &MenuManager::PurchaseButtonSpeed)
+        .op("PurchaseButtonResist", &MenuManager::PurchaseButtonResist)
+        .op("PurchaseButtonTurbo", &MenuManager::PurchaseButtonTurbo)
+        .op("CarpurchaseButton", &MenuManager::CarpurchaseButton)
+        .op("PowerButton", &MenuManager::PowerButton)
+        .op("CarPowerProfileSetup", &MenuManager::CarPowerProfileSetup)
+        .op("CheckPowerPurchaseButton", &MenuManager::CheckPowerPurchaseButton)
+        .op("nextCarpower", &MenuManager::nextCarpower)
+        .op("previousCarpower", &MenuManager::previousCarpower)
+        .op("PurchaseButtonDuration", &MenuManager::PurchaseButtonDuration)
+        .op("SpinnerButton", &MenuManager::SpinnerButton)
+        .op("SpinMoveMent", &MenuManager::SpinMoveMent);
+}
+VARNO_REGISTER(MenuManager)
+
+// --- life cycle -------------------------------------------------------------------------
+
+void MenuManager::awake() {
+    engine().time().timeScale = 1.0f;
+}
+
+void MenuManager::start() {
+    ProfileStore& store = engine().store();
+    CarSelectedpower = 0;
+    // The model of the car chosen last; every model starts hidden in the scene.
+    menu::setActive(menu::refAt(cars, store.getInt(keys::cars)), true);
+    engine().qualityLevel = kQualityLevel;
+    if (needsFirstVisit(store)) writeFirstVisitDefaults(store);
+    CarProfileSetup(store.getInt(keys::cars));
+    CarSelected = n = store.getInt(keys::cars);
+    coinsCHeck();
+    menu::setText(diamondText, menu::decimal(store.getInt(keys::diamond)));
+    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    spinCount = store.getInt(keys::spin);
+    SpinMoveMent();
+    soundCheck();
+}
+
+void MenuManager::onDestroy() {}
+
+// --- play button ------------------------------------------------------------------------
+
+void MenuManager::PlayButton() {
+    if (spinnerstatus && powershowcase) {
+        leavePowerShowcase(false);
+        closeWheel();
+    } else if (spinnerstatus) {
+        closeWheel();
+        CarProfileSetup(CarSelected);
+    } else if (powershowcase) {
+        leavePowerShowcase(true);
+    } else {
+        startDrive();
+    }
+}
+
+void MenuManager::closeWheel() {
+    spinnerstatus = false;
+    menu::setActive(spinnerObject, false);
+    menu::setButtonSprite(playButton, &BPbutton[0]);
+}
+
+// Leaving straight from the showcase also switches the last element of each list; leaving it
+// from the wheel panel, like entering it, does not.
+void MenuManager::leavePowerShowcase(bool touchLastElements) {
+    powershowcase = false;
+    menu::setActive(menu::refAt(carsPower, CarSelectedpower), false);
+    setAll(powershow, false, !touchLastElements);
+    setAll(normalshow, true, !touchLastElements);
+    menu::setActive(menu::refAt(cars, CarSelected), true);
+    CarProfileSetup(CarSelected);
+    menu::setButtonSprite(playButton, &BPbutton[0]);
+}
+
+void MenuManager::startDrive() {
+    ProfileStore& store = engine().store();
+    const float petrol = store.getFloat(keys::petrol);
+    if (petrol < kDriveCost) {
+        if (shop) shop->PetrolTankButton();
+        return;
+    }
+    store.setFloat(keys::petrol, petrol - kDriveCost);
+    const int now = engine().clock().nowSeconds();
+    // From a full tank the refill countdown starts now; otherwise the drive adds to it.
+    if (store.getInt(keys::Petrolstatus) != 0) {
+        store.setInt(keys::PetrolTime, menu::addSaturated(now, kRefillDelaySeconds));
+        store.setInt(keys::Petrolstatus, 0);
+    } else {
+        store.setInt(keys::PetrolTime,
+                     menu::addSaturated(store.getInt(keys::PetrolTime), kRefillDelaySeconds));
+    }
+    if (data) data->resetTimePetrol();
+    menu::setActive(loading, true);
+}
+
+// --- settings, sharing, rewards ---------------------------------------------------------
+
+void MenuManager::Sound() {
+    ProfileStore& store = engine().store();
+    const bool off = store.getInt(keys::Sound) != 0;
+    store.setInt(keys::Sound, off ? 0 : 1);
+    engine().audio().paused = !off;
+    soundCheck();
+}
+
+// The pause flag is global, so the setting holds in the gameplay scene too.
+void MenuManager::soundCheck() {
+    const bool off = engine().store().getInt(keys::Sound) != 0;
+    menu::setButtonSprite(soundB, &soundS[off ? 1 : 0]);
+    engine().audio().paused = off;
+}
+
+void MenuManager::coinsCHeck() {
+    menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
+}
+
+void MenuManager::Quit() {
+    engine().quitRequested = true;
+}
+
+// Without the Android side the platform's own facility stands in: the clipboard.
+void MenuManager::Share() {
+    engine().clipboard = subject + "\n" + body;
+    if (shop) shop->ShowMsg("Copied to clipboard!");
+}
+
+void MenuManager::RewardFromVideo(int index) {
+    ProfileStore& store = engine().store();
+    switch (index) {
+        case kSkipMission:
+            store.setInt(keys::MissionCount,
+                         menu::addSaturated(store.getInt(keys::MissionCount), 1));
+            store.setInt(keys::NewMission, 1);
+            break;
+        case kPetrolVideo:
+            // A full tank earns nothing.
+            if (store.getFloat(keys::petrol) < kFullTank) {
+                store.setFloat(keys::petrol, store.getFloat(keys::petrol) + kPetrolReward);
+                if (data) data->PetrolInc();
+            }
+            break;
+        case kCoinsVideo:
+            store.setInt(keys::coins, menu::addSaturated(store.getInt(keys::coins), kCoinReward));
+            coinsCHeck();
+            break;
+        default:
+            break;  // the gameplay scene's rewards
+    }
+}
+
+// --- garage -----------------------------------------------------------------------------
+
+void MenuManager::CarProfileSetup(int cp) {
+    if (isCar(cp)) {
+        ProfileStore& store = engine().store();
+        const CarInfo& car = kCars[static_cast<std::size_t>(cp)];
+        for (int s = 0; s < kStats; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            menu::setValue(sliderMax[i], (this->*car.maxima)[i]);
+            menu::setValue(slider[i], store.getFloat(keys::carKey(cp, statKey(s))));
+        }
+        menu::setText(CarName, car.name);
+        // The Dodge is owned from the first visit; it never shows a buy state.
+        const bool owned = cp == 0 || store.getInt(keys::carKey(cp, keys::CarKey::Purchased)) == 1;
+        menu::setActive(purchaseButton, !owned);
+        if (!owned)
+            menu::setText(PurchasePrice, menu::decimal(CarPrice[static_cast<std::size_t>(cp)]));
+        menu::setInteractable(playButton, owned);
+        for (Button* button : purchaseExtra)
+            menu::setInteractable(button, owned);
+    }
+    CheckPurchaseButton();
+    coinsCHeck();
+}
+
+// Levels are compared as the bars show them, with one decimal: a stored 0.80000007 is at a
+// maximum of 0.8.
+void MenuManager::CheckPurchaseButton() {
+    for (std::size_t s = 0; s < kStats; ++s) {
+        const float level = menu::valueOf(slider[s]);
+        if (menu::oneDecimal(menu::valueOf(sliderMax[s])) == menu::oneDecimal(level)) {
+            menu::setActive(PurchaseButtons[s], false);
+            continue;
+        }
+        menu::setActive(PurchaseButtons[s], true);
+        pAmount = level * 10.0f;
+        FixPurchaseAmount(purchaseAmount[s], pAmount + 1.0f);
+    }
+}
+
+// A step outside the price table leaves the label as it was.
+void MenuManager::FixPurchaseAmount(Label* pText, float amount) {
+    const std::string_view price = menu::upgradePriceForAmount(amount);
+    if (!price.empty()) menu::setText(pText, price);
+}
+
+void MenuManager::showOnly(int car) {
+    for (int i = 0; i < keys::carCount; ++i)
+        menu::setActive(cars[static_cast<std::size_t>(i)], i == car);
+}
+
+void MenuManager::nextCar() {
+    n = n > keys::carCount - 2 ? 0 : n + 1;
+    CarSelected = n;
+    showOnly(n);
+    CarProfileSetup(CarSelected);
+}
+
+void MenuManager::previousCar() {
+    n = n <= 0 ? keys::carCount - 1 : n - 1;
+    CarSelected = n;
+    showOnly(n);
+    CarProfileSetup(CarSelected);
+}
+
+std::optional<int> MenuManager::affordablePrice(const Label* priceLabel, bool lowBalanceMessage) {
+    // The price is the label this menu wrote; anything else buys nothing.
+    const std::optional<int> price =
+        priceLabel ? menu::parseInteger(priceLabel->text) : std::nullopt;
+    if (!price) return std::nullopt;
+    if (engine().store().getInt(keys::coins) < *price) {
+        if (shop) {
+            if (lowBalanceMessage) shop->ShowMsg("Low Balance!");
+            shop->coinsButton();
+        }
+        return std::nullopt;
+    }
+    return price;
+}
+
+void MenuManager::charge(int price) {
+    ProfileStore& store = engine().store();
+    store.setInt(keys::coins, menu::addSaturated(store.getInt(keys::coins), -std::int64_t{price}));
+}
+
+// The button is hidden at the maximum and locked for a car not owned, so no test here.
+void MenuManager::upgradeStat(int stat) {
+    if (!isCar(CarSelected)) return;
+    const std::string_view key = keys::carKey(CarSelected, statKey(stat));
+    const std::optional<int> price =
+        affordablePrice(purchaseAmount[static_cast<std::size_t>(stat)], true);
+    if (!price) return;
+    charge(*price);
+    ProfileStore& store = engine().store();
+    store.setFloat(key, store.getFloat(key) + kUpgradeStep);
+    CarProfileSetup(CarSelected);
+}
+
+void MenuManager::PurchaseButtonAcc() {
+    upgradeStat(0);
+}
+void MenuManager::PurchaseButtonSpeed() {
+    upgradeStat(1);
+}
+void MenuManager::PurchaseButtonResist() {
+    upgradeStat(2);
+}
+void MenuManager::PurchaseButtonTurbo() {
+    upgradeStat(3);
+}
+
+void MenuManager::CarpurchaseButton() {
+    if (powershowcase)
+        buyPowerVehicle();
+    else
+        buyCar();
+}
+
+// Only cars 1..4 are for sale: the Dodge is owned from the start.
+void MenuManager::buyCar() {
+    if (CarSelected < 1 || CarSelected >= keys::carCount) return;
+    const std::optional<int> price = affordablePrice(PurchasePrice, false);
+    if (!price) return;
+    engine().store().setInt(keys::carKey(CarSelected, keys::CarKey::Purchased), 1);
+    charge(*price);
+    CarProfileSetup(CarSelected);
+}
+
+// --- power-vehicle showcase -------------------------------------------------------------
+
+void MenuManager::PowerButton() {
+    menu::setInteractable(playButton, true);
+    menu::setButtonSprite(playButton, &BPbutton[1]);
+    powershowcase = true;
+    setAll(powershow, true, true);
+    setAll(normalshow, false, true);
+    menu::setActive(menu::refAt(cars, CarSelected), false);
+    menu::setActive(menu::refAt(carsPower, CarSelectedpower), true);
+    CarPowerProfileSetup(CarSelectedpower);
+}
+
+void MenuManager::CarPowerProfileSetup(int cpc) {
+    if (isPowerVehicle(cpc)) {
+        ProfileStore& store = engine().store();
+        menu::setValue(timePowerSlider, store.getFloat(keys::powerDurationKey(cpc)));
+        menu::setText(PowerCarName, kPowerNames[static_cast<std::size_t>(cpc)]);
+        // The monster truck is owned from the first visit.
+        const bool owned = cpc == 0 || store.getInt(keys::powerOwnedKey(cpc)) == 1;
+        menu::setActive(purchaseButton, !owned);
+        if (!owned)
+            menu::setText(PurchasePrice,
+                          menu::decimal(PowerCarPrice[static_cast<std::size_t>(cpc)]));
+        menu::setInteractable(purchaseDUExtra, owned);
+    }
+    CheckPowerPurchaseButton();
+    coinsCHeck();
+}
+
+void MenuManager::CheckPowerPurchaseButton() {
+    const float level = menu::valueOf(timePowerSlider);
+    if (menu::oneDecimal(level) == "1.0") {
+        menu::setActive(purchasePowerButton, false);
+        return;
+    }
+    menu::setActive(purchasePowerButton, true);
+    pAmount = level * 10.0f;
+    FixPurchaseAmount(purchaseAmountpower, pAmount + 1.0f);
+}
+
+void MenuManager::showOnlyPower(int vehicle) {
+    for (int i = 0; i < keys::powerVehicleCount; ++i)
+        menu::setActive(carsPower[static_cast<std::size_t>(i)], i == vehicle);
+}
+
+void MenuManager::nextCarpower() {
+    m = m > keys::powerVehicleCount - 2 ? 0 : m + 1;
+    CarSelectedpower = m;
+    showOnlyPower(m);
+    CarPowerProfileSetup(CarSelectedpower);
+}
+
+void MenuManager::previousCarpower() {
+    m = m - 1 < 0 ? keys::powerVehicleCount - 1 : m - 1;
+    CarSelectedpower = m;
+    showOnlyPower(m);
+    CarPowerProfileSetup(CarSelectedpower);
+}
+
+// The price is read from the label the check wrote; the scene binds both to one label.
+void MenuManager::PurchaseButtonDuration() {
+    if (!isPowerVehicle(CarSelectedpower)) return;
+    const std::string_view key = keys::powerDurationKey(CarSelectedpower);
+    const std::optional<int> price = affordablePrice(purchaseDurationAmount, true);
+    if (!price) return;
+    charge(*price);
+    ProfileStore& store = engine().store();
+    store.setFloat(key, store.getFloat(key) + kUpgradeStep);
+    CarPowerProfileSetup(CarSelectedpower);
+}
+
+// Only vehicles 1..3 are for sale: the monster truck is owned from the start.
+void MenuManager::buyPowerVehicle() {
+    if (CarSelectedpower < 1 || CarSelectedpower >= keys::powerVehicleCount) return;
+    const std::optional<int> price = affordablePrice(PurchasePrice, false);
+    if (!price) return;
+    engine().store().setInt(keys::powerOwnedKey(CarSelectedpower), 1);
+    charge(*price);
+    CarPowerProfileSetup(CarSelectedpower);
+}
+
+// --- wheel button -----------------------------------------------------------------------
+
+void MenuManager::SpinnerButton() {
+    menu::setInteractable(playButton, true);
+    menu::setActive(spinnerObject, true);
+    spinnerstatus = true;
+    menu::setButtonSprite(playButton, &BPbutton[1]);
+}
+
+void MenuManager::SpinMoveMent() {
+    if (SpinAinm) SpinAinm->setBool("spin", spinCount > 0);
+}
+
+}  // namespace varno

@@ -1,0 +1,172 @@
+#include "menu/ShopingCArt.h"
+
+#include "menu/DataManager.h"
+#include "menu/MenuText.h"
+#include "menu/MenuWidgets.h"
+#include "menu/Saturated.h"
+#include "platform/Engine.h"
+#include "profile/ProfileKeys.h"
+
+namespace varno {
+namespace {
+
+constexpr std::size_t kRoot = 0;
+constexpr std::size_t kPetrolPage = 1;
+constexpr std::size_t kDiamondPage = 2;
+constexpr std::size_t kCoinsPage = 3;
+constexpr std::size_t kFrame = 4;
+
+}  // namespace
+
+void ShopingCArt::reflect(ClassBuilder<ShopingCArt>& c) {
+    c.field("shop", &ShopingCArt::shop)
+        .field("data", &ShopingCArt::data)
+        .field("coinText", &ShopingCArt::coinText)
+        .field("DaimondTExt", &ShopingCArt::DaimondTExt)
+        .field("MsgText", &ShopingCArt::MsgText)
+        .field("priceList", &ShopingCArt::priceList)
+        .field("MsgPanel", &ShopingCArt::MsgPanel)
+        .op("SetData", &ShopingCArt::SetData)
+        .op("PetrolTankButton", &ShopingCArt::PetrolTankButton)
+        .op("DaimondButton", &ShopingCArt::DaimondButton)
+        .op("coinsButton", &ShopingCArt::coinsButton)
+        .op("BackButton", &ShopingCArt::BackButton)
+        .op("fullTank", &ShopingCArt::fullTank)
+        .op("CoinButton1", &ShopingCArt::CoinButton1)
+        .op("CoinButton2", &ShopingCArt::CoinButton2)
+        .op("CoinButton3", &ShopingCArt::CoinButton3)
+        .op("CoinButton4", &ShopingCArt::CoinButton4)
+        .op("CoinButton5", &ShopingCArt::CoinButton5)
+        .op("Diamond_20", &ShopingCArt::Diamond_20)
+        .op("Diamond_130", &ShopingCArt::Diamond_130)
+        .op("Diamond_250", &ShopingCArt::Diamond_250)
+        .op("Diamond_500", &ShopingCArt::Diamond_500)
+        .op("Diamond_1000", &ShopingCArt::Diamond_1000)
+        .op("Diamond_1800", &ShopingCArt::Diamond_1800)
+        .op("OnSccuessBuyDiamond", &ShopingCArt::OnSccuessBuyDiamond)
+        .op("ShowMsg", &ShopingCArt::ShowMsg)
+        .op("CLoseMsg", &ShopingCArt::CLoseMsg);
+}
+VARNO_REGISTER(ShopingCArt)
+
+void ShopingCArt::SetData() {
+    menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
+    menu::setText(DaimondTExt, menu::decimal(engine().store().getInt(keys::diamond)));
+}
+
+// --- pages ------------------------------------------------------------------------------
+
+// A page opens over whatever page was open before; only the back button closes them.
+void ShopingCArt::openPage(std::size_t page) {
+    menu::setActive(shop[kRoot], true);
+    menu::setActive(shop[page], true);
+    menu::setActive(shop[kFrame], true);
+}
+
+void ShopingCArt::PetrolTankButton() {
+    openPage(kPetrolPage);
+}
+void ShopingCArt::DaimondButton() {
+    openPage(kDiamondPage);
+}
+void ShopingCArt::coinsButton() {
+    openPage(kCoinsPage);
+}
+
+void ShopingCArt::BackButton() {
+    for (GameObject* object : shop)
+        menu::setActive(object, false);
+}
+
+// --- petrol -----------------------------------------------------------------------------
+
+void ShopingCArt::fullTank() {
+    ProfileStore& store = engine().store();
+    if (store.getInt(keys::diamond) < kFullTankDiamonds) {
+        ShowMsg("Low Balance");
+        return;
+    }
+    // A tank that is already full costs nothing.
+    if (store.getFloat(keys::petrol) != 1.0f) {
+        store.setFloat(keys::petrol, 1.0f);
+        store.setInt(keys::diamond,
+                     menu::addSaturated(store.getInt(keys::diamond), -kFullTankDiamonds));
+        if (data) data->petrolSetfromPurchase();
+    }
+    SetData();
+}
+
+// --- coins and diamonds -----------------------------------------------------------------
+
+void ShopingCArt::coinPack(int diamonds, int coins) {
+    ProfileStore& store = engine().store();
+    if (store.getInt(keys::diamond) < diamonds) return;
+    store.setInt(keys::coins, menu::addSaturated(store.getInt(keys::coins), coins));
+    store.setInt(keys::diamond, menu::addSaturated(store.getInt(keys::diamond), -diamonds));
+    SetData();
+}
+
+void ShopingCArt::CoinButton1() {
+    coinPack(100, 50000);
+}
+void ShopingCArt::CoinButton2() {
+    coinPack(80, 40000);
+}
+void ShopingCArt::CoinButton3() {
+    coinPack(60, 30000);
+}
+void ShopingCArt::CoinButton4() {
+    coinPack(40, 20000);
+}
+void ShopingCArt::CoinButton5() {
+    coinPack(20, 10000);
+}
+
+// The threshold is a minimum balance: the coins stay where they are.
+void ShopingCArt::diamondPack(std::size_t threshold, int diamonds) {
+    if (engine().store().getInt(keys::coins) < priceList[threshold]) {
+        ShowMsg("Low Balance");
+        return;
+    }
+    OnSccuessBuyDiamond(diamonds);
+}
+
+void ShopingCArt::Diamond_20() {
+    diamondPack(0, 20);
+}
+void ShopingCArt::Diamond_130() {
+    diamondPack(1, 130);
+}
+void ShopingCArt::Diamond_250() {
+    diamondPack(2, 250);
+}
+void ShopingCArt::Diamond_500() {
+    diamondPack(3, 500);
+}
+void ShopingCArt::Diamond_1000() {
+    diamondPack(4, 1000);
+}
+void ShopingCArt::Diamond_1800() {
+    diamondPack(5, 1800);
+}
+
+void ShopingCArt::OnSccuessBuyDiamond(int amt) {
+    ProfileStore& store = engine().store();
+    store.setInt(keys::diamond, menu::addSaturated(store.getInt(keys::diamond), amt));
+    SetData();
+}
+
+// --- message panel ----------------------------------------------------------------------
+
+// Each message schedules its own closing, so an earlier message's timer closes a later one.
+void ShopingCArt::ShowMsg(std::string mm) {
+    menu::setText(MsgText, mm);
+    menu::setActive(MsgPanel, true);
+    invoke("CLoseMsg", kMessageSeconds);
+}
+
+void ShopingCArt::CLoseMsg() {
+    menu::setActive(MsgPanel, false);
+}
+
+}  // namespace varno
