@@ -54,7 +54,8 @@ bool rayBox(const WorldBox& b, const Vec3& origin, const Vec3& dir, float maxDis
         const float d = glm::dot(dir, b.axes[i]);
         if (std::abs(o) > b.half[i]) inside = false;
         if (std::abs(d) < 1e-9f) {
-            if (std::abs(o) > b.half[i]) return false;
+            // A ray that runs along a face (a sensor level with the road's top) only grazes it.
+            if (std::abs(o) >= b.half[i] - 1e-5f) return false;
             continue;
         }
         float t1 = (-b.half[i] - o) / d, t2 = (b.half[i] - o) / d;
