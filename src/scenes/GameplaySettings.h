@@ -78,5 +78,13 @@ inline constexpr float kBlastSeconds = 1.0f;
 inline constexpr float kShakeAmount = 0.025f;
 // The budget of 12 lasts 12 s, longer than a turbo's 10 s, so a turbo shakes throughout.
 inline constexpr float kDecreaseFactor = 1.0f;
+// Traffic cruises well below the car's stat speeds (16 and up), so the player always overtakes;
+// different speeds per kind keep the lanes from moving as one block.
+inline constexpr float kSedanSpeed = 8.0f;
+inline constexpr float kVanSpeed = 7.0f;
+inline constexpr float kPickupSpeed = 9.0f;
+inline constexpr float kTruckSpeed = 6.0f;
+// The car's front ray 4 bumps, sparks and meets police cars like its twin ray 2: both front
+// corners of the car should feel the same to the player.
 
 }  // namespace varno::gameplay

@@ -5,6 +5,7 @@
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
+#include "world/PoliceCar.h"
 #include "world/PoolSearch.h"
 
 namespace varno {
@@ -234,6 +235,10 @@ void TrafficGenerator::policeCreate() {
             // Reversed bounds: the draw gives whole depths -14 .. -8.
             const int z = engine().random().range(-8, -15);
             police->setPosition(Vec3(posx, kPoliceHeight, static_cast<float>(z)));
+            if (auto* chaser = police->getComponent<PoliceCar>()) {
+                chaser->finalPos = posx;
+                chaser->pos = posx;
+            }
             police->setActive(true);
         }
         AssitNop += 1;

@@ -1,0 +1,167 @@
+#include "world/PoliceCar.h"
+
+#include <cmath>
+
+#include "driving/CarMovement.h"
+#include "platform/Engine.h"
+#include "world/PoolSearch.h"
+#include "world/TrafficCarMovement.h"
+#include "world/TrafficGenerator.h"
+#include "world/sidepropsmove.h"
+
+namespace varno {
+
+void PoliceCar::reflect(ClassBuilder<PoliceCar>& c) {
+    c.field("speed", &PoliceCar::speed)
+        .field("finalSpeed", &PoliceCar::finalSpeed)
+        .field("finalPos", &PoliceCar::finalPos)
+        .field("pos", &PoliceCar::pos)
+        .field("sidespeed", &PoliceCar::sidespeed)
+        .field("finalsidespeed", &PoliceCar::finalsidespeed)
+        .field("relSpeed", &PoliceCar::relSpeed)
+        .field("possensor", &PoliceCar::possensor)
+        .field("frontSensorStartPoint", &PoliceCar::frontSensorStartPoint)
+        .field("sensorLength", &PoliceCar::sensorLength)
+        .field("newAngle", &PoliceCar::newAngle)
+        .field("trafic", &PoliceCar::trafic)
+        .field("noblast", &PoliceCar::noblast)
+        .field("car", &PoliceCar::car)
+        .field("n", &PoliceCar::n)
+        .field("check", &PoliceCar::check)
+        .field("m", &PoliceCar::m)
+        .op("Destroy", &PoliceCar::Destroy);
+}
+VARNO_REGISTER(PoliceCar)
+
+void PoliceCar::start() {
+    if (GameObject* g = engine().findWithTag("trafficmanager")) trafic = g->getComponent<TrafficGenerator>();
+    if (GameObject* c = engine().findWithTag("mycar")) car = c->getComponent<CarMovement>();
+}
+
+void PoliceCar::onEnable() { noblast = false; }
+
+void PoliceCar::update() {
+    const float dt = engine().time().deltaTime;
+
+    // 1. Dodge cooldown.
+    if (check) {
+        m += dt;
+        if (m > 0.3f) {
+            check = false;
+            m = 0.0f;
+        }
+    }
+    chase(dt);
+    steer(dt);
+
+    GameObject& self = gameObject();
+    possensor = self.position() + self.forward() * frontSensorStartPoint;
+    shortRay();
+    longRay();
+    edgesAndPowers();
+}
+
+// 2-3. Hover around the player's speed; once ahead, take the player's lane every second.
+void PoliceCar::chase(float dt) {
+    const float z = gameObject().position().z;
+    if (car) {
+        if (z > 0.0f) finalSpeed = std::abs(car->currentSpeed + 5.0f);
+        else if (z < -8.0f) finalSpeed = std::abs(car->currentSpeed - 5.0f);
+    }
+    n += dt;
+    if (n > 1.0f) {
+        if (z > -2.0f && car) finalPos = car->curpos;
+        n = 0.0f;
+    }
+}
+
+// 4-10. Lateral motion with the body yaw set at once, speed toward its target, forward motion.
+void PoliceCar::steer(float dt) {
+    GameObject& self = gameObject();
+    relSpeed = speed + sidepropsmove::speed;
+    if (std::abs(finalPos - pos) > 0.1f) {
+        const bool right = finalPos > pos;
+        pos += right ? sidespeed * dt : -sidespeed * dt;
+        newAngle = right ? 6.0f : -6.0f;
+    } else {
+        newAngle = 0.0f;
+    }
+    if (GameObject* body = self.child(0)) body->localRotation = eulerRotation(Vec3(0.0f, newAngle, 0.0f));
+    if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 7.0f * dt;
+    self.setPosition(Vec3(pos, 0.073f, self.position().z));
+    speed += speed > finalSpeed ? -10.0f * dt : 10.0f * dt;
+    self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
+}
+
+void PoliceCar::shortRay() {
+    RaycastHit hit;
+    if (!engine().physics().raycast(possensor, gameObject().forward(), sensorLength, hit)) return;
+    const std::string& tag = hit.tag();
+    if (tag == "road") return;
+    if (tag == "trafficcar")
+        if (auto* t = hit.object->getComponent<TrafficCarMovement>()) t->Destroy();
+    if (tag == "mycar") {
+        killCredit();
+        Destroy();
+    }
+    if (tag == "policecar") finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
+}
+
+void PoliceCar::longRay() {
+    RaycastHit hit;
+    if (!engine().physics().raycast(possensor, gameObject().forward(), sensorLength + 4.0f, hit)) return;
+    if (check) return;
+    const std::string& tag = hit.tag();
+    for (const char* dodged : {"trafficcar", "mycar", "policecar"})
+        if (tag == dodged) {
+            check = true;
+            finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
+        }
+}
+
+void PoliceCar::edgesAndPowers() {
+    const Vec3 p = gameObject().position();
+    if (p.x > 2.8f) {
+        killCredit();
+        Destroy();
+    }
+    if (p.x < -2.8f) {
+        killCredit();
+        Destroy();
+    }
+    if (car && p.z < -4.0f && car->missionjeton) {
+        killCredit();
+        Destroy();
+    }
+    if (car && p.z < 15.0f && car->missiontankon && finalPos == car->curpos) {
+        car->tankexp();
+        killCredit();
+        Destroy();
+    }
+    if (p.z < -25.0f) {
+        noblast = true;
+        Destroy();
+    }
+    if (p.z > 130.0f) {
+        noblast = true;
+        Destroy();
+    }
+}
+
+void PoliceCar::killCredit() {
+    if (!car) return;
+    car->SetMissionKill();
+    car->coinCount += 1;
+    car->SetCoinText();
+}
+
+void PoliceCar::Destroy() {
+    if (!noblast && trafic)
+        if (GameObject* blast = firstFree(trafic->trafficBlastList)) {
+            blast->setPosition(gameObject().position());
+            blast->setActive(true);
+        }
+    gameObject().setActive(false);
+}
+
+}  // namespace varno

@@ -1,0 +1,149 @@
+#include "world/TrafficCarMovement.h"
+
+#include <cmath>
+
+#include "driving/CarMovement.h"
+#include "platform/Engine.h"
+#include "world/PoolSearch.h"
+#include "world/TrafficGenerator.h"
+#include "world/sidepropsmove.h"
+
+namespace varno {
+
+void TrafficCarMovement::reflect(ClassBuilder<TrafficCarMovement>& c) {
+    c.field("speed", &TrafficCarMovement::speed)
+        .field("finalSpeed", &TrafficCarMovement::finalSpeed)
+        .field("finalPos", &TrafficCarMovement::finalPos)
+        .field("pos", &TrafficCarMovement::pos)
+        .field("sidespeed", &TrafficCarMovement::sidespeed)
+        .field("finalsidespeed", &TrafficCarMovement::finalsidespeed)
+        .field("relSpeed", &TrafficCarMovement::relSpeed)
+        .field("possensor", &TrafficCarMovement::possensor)
+        .field("frontSensorStartPoint", &TrafficCarMovement::frontSensorStartPoint)
+        .field("sensorLength", &TrafficCarMovement::sensorLength)
+        .field("newAngle", &TrafficCarMovement::newAngle)
+        .field("trafic", &TrafficCarMovement::trafic)
+        .field("noblast", &TrafficCarMovement::noblast)
+        .field("car", &TrafficCarMovement::car)
+        .op("Destroy", &TrafficCarMovement::Destroy);
+}
+VARNO_REGISTER(TrafficCarMovement)
+
+float trafficLaneDraw(int r) {
+    switch (r) {
+        case 0: return -2.8f;
+        case 1: return -1.4f;
+        case 2: return 2.8f;
+        case 3: return 1.4f;
+        default: return 0.0f;
+    }
+}
+
+void TrafficCarMovement::start() {
+    if (GameObject* g = engine().findWithTag("trafficmanager")) trafic = g->getComponent<TrafficGenerator>();
+    if (GameObject* c = engine().findWithTag("mycar")) car = c->getComponent<CarMovement>();
+}
+
+void TrafficCarMovement::onEnable() {
+    noblast = false;
+    finalPos = trafficLaneDraw(engine().random().range(0, 5));
+}
+
+void TrafficCarMovement::update() {
+    const float dt = engine().time().deltaTime;
+    GameObject& self = gameObject();
+
+    relSpeed = speed + sidepropsmove::speed;
+
+    if (std::abs(finalPos - pos) > 0.1f) {
+        const bool right = finalPos > pos;
+        pos += right ? sidespeed * dt : -sidespeed * dt;
+        newAngle = right ? 6.0f : -6.0f;
+    } else {
+        newAngle = 0.0f;
+    }
+
+    if (GameObject* body = self.child(0))
+        body->localRotation = glm::normalize(
+            glm::lerp(body->localRotation, eulerRotation(Vec3(0.0f, newAngle, 0.0f)), 0.2f));
+
+    if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 3.0f * dt;
+
+    self.setPosition(Vec3(pos, 0.1f, self.position().z));
+
+    speed += speed > finalSpeed ? -2.0f * dt : 2.0f * dt;
+
+    self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
+
+    lookAhead();
+    edgesAndPowers();
+}
+
+void TrafficCarMovement::lookAhead() {
+    GameObject& self = gameObject();
+    possensor = self.position() + self.forward() * frontSensorStartPoint;
+    RaycastHit hit;
+    if (!engine().physics().raycast(possensor, self.forward(), sensorLength, hit)) return;
+    const std::string& tag = hit.tag();
+    if (tag == "road") return;
+    if (tag == "trafficcar")
+        if (auto* ahead = hit.object->getComponent<TrafficCarMovement>()) {
+            ahead->speed += 5.0f;
+            ahead->pos += ahead->pos > 0.0f ? -0.5f : 0.5f;
+            speed = 5.0f;
+        }
+    if (tag == "policecar") Destroy();
+    if (tag == "mycar") {
+        killCredit();
+        Destroy();
+    }
+}
+
+// Each test sees the position after the earlier ones: a car already destroyed by one may still
+// be credited again by a later one, as the rules say.
+void TrafficCarMovement::edgesAndPowers() {
+    const Vec3 p = gameObject().position();
+    if (p.x > 2.8f) {
+        killCredit();
+        Destroy();
+    }
+    if (p.x < -2.8f) {
+        killCredit();
+        Destroy();
+    }
+    if (car && p.z < -4.0f && car->missionjeton) {
+        killCredit();
+        Destroy();
+    }
+    if (car && p.z < 15.0f && car->missiontankon && finalPos == car->curpos) {
+        car->tankexp();
+        killCredit();
+        Destroy();
+    }
+    if (p.z < -10.0f) {
+        noblast = true;
+        Destroy();
+    }
+    if (p.z > 130.0f) {
+        noblast = true;
+        Destroy();
+    }
+}
+
+void TrafficCarMovement::killCredit() {
+    if (!car) return;
+    car->SetMissionKill();
+    car->coinCount += 1;
+    car->SetCoinText();
+}
+
+void TrafficCarMovement::Destroy() {
+    if (!noblast && trafic)
+        if (GameObject* blast = firstFree(trafic->trafficBlastList)) {
+            blast->setPosition(gameObject().position());
+            blast->setActive(true);
+        }
+    gameObject().setActive(false);
+}
+
+}  // namespace varno
