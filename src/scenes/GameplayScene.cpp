@@ -1,5 +1,4 @@
 #include "platform/Engine.h"
-#include "platform/Model.h"
 #include "scenes/Scenes.h"
 #include "scenes/gameplay/GameplayParts.h"
 
@@ -8,12 +7,12 @@ namespace varno {
 // The drive: the player's car and its HUD, the road with its scenery, the traffic generator and
 // its templates, the camera. Each part of the scene has its own builder in src/scenes/gameplay/.
 void buildGameplayScene(Engine& engine) {
-    GameObject& camera = engine.createObject("Main Camera");
-    camera.tag = "MainCamera";
-    camera.addComponent<Camera>();
-
     CarMovement& car = buildPlayerCar(engine);
     buildHud(engine, car);
+    buildRoad(engine);
+    buildTrafficGenerator(engine);
+    buildCamera(engine, &car);
+    buildCheckpointGate(engine);
 }
 
 }  // namespace varno

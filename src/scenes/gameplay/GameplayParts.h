@@ -9,5 +9,13 @@ class CarMovement;
 CarMovement& buildPlayerCar(Engine& engine);
 // The drive's HUD on the 1280 x 720 canvas, wired to the car.
 void buildHud(Engine& engine, CarMovement& car);
+// The road: scenery segments that leapfrog each other and clock the traffic.
+void buildRoad(Engine& engine);
+// The generator (tag "trafficmanager") with its vehicle, pickup and blast templates.
+void buildTrafficGenerator(Engine& engine);
+// The follow camera (tag "MainCamera") with the siren's audio source, following `car`.
+void buildCamera(Engine& engine, CarMovement* car);
+// The checkpoint gate that meets the car at each checkpoint.
+void buildCheckpointGate(Engine& engine);
 
 }  // namespace varno

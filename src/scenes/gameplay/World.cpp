@@ -1,0 +1,53 @@
+#include "driving/CameraMovement.h"
+#include "driving/CheckPointScript.h"
+#include "platform/Engine.h"
+#include "platform/Model.h"
+#include "scenes/GameplaySettings.h"
+#include "scenes/Meshes.h"
+#include "scenes/gameplay/GameplayParts.h"
+#include "scenes/gameplay/WorldTemplates.h"
+#include "world/TrafficGenerator.h"
+
+namespace varno {
+namespace {
+
+// The camera rests behind the car (z -5) on the road's centre line, looking down the road.
+constexpr Vec3 kCameraStart{0.0f, 3.3f, -7.15f};
+constexpr float kCameraPitch = 12.0f;  // degrees down
+constexpr Vec3 kGateStart{0.0f, 0.001f, 995.0f};
+
+}  // namespace
+
+void buildTrafficGenerator(Engine& engine) {
+    GameObject& manager = engine.createObject("TrafficManager");
+    manager.tag = "trafficmanager";
+    auto& generator = manager.addComponent<TrafficGenerator>();
+    generator.poolAmount = gameplay::kPoolAmount;
+    generator.poolAmount1 = gameplay::kCoinRowPool;
+    generator.policesiren = AudioClip{"sfx.siren"};
+    addVehicleTemplates(engine, generator);
+    addPickupTemplates(engine, generator);
+}
+
+// The camera carries the audio source on which the generator plays the siren.
+void buildCamera(Engine& engine, CarMovement* car) {
+    GameObject& camera = engine.createObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.localPosition = kCameraStart;
+    camera.setEulerAngles(Vec3(kCameraPitch, 0.0f, 0.0f));
+    camera.addComponent<Camera>();
+    camera.addComponent<AudioSource>();
+    auto& follow = camera.addComponent<CameraMovement>();
+    follow.shakeAmount = gameplay::kShakeAmount;
+    follow.decreaseFactor = gameplay::kDecreaseFactor;
+    follow.car = car;
+}
+
+void buildCheckpointGate(Engine& engine) {
+    GameObject& gate = engine.createObject("CheckpointGate");
+    gate.localPosition = kGateStart;
+    gate.addComponent<Model>().mesh = meshes::kGate;
+    gate.addComponent<CheckPointScript>();
+}
+
+}  // namespace varno
