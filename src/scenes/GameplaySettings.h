@@ -38,6 +38,8 @@ inline constexpr float kEnergyBurstSeconds = 0.8f;
 inline constexpr float kTankShotSeconds = 0.6f;
 // The engine sound is a quiet bed under the one-shot effects.
 inline constexpr float kEngineVolume = 0.6f;
+// The no-video notice on the continue offer stays as long as the menu's messages (2 s).
+inline constexpr float kNoticeSeconds = 2.0f;
 
 // --- road, scenery, traffic and pickups ---------------------------------------------------
 
@@ -55,6 +57,7 @@ inline constexpr int kPoolAmount = 10;
 inline constexpr int kCoinRowPool = 4;
 // Police cars start at whole depths -14 .. -8: the generator draws with the bounds -8, -15 and
 // the engine's integer draw with reversed bounds gives (b, a], so -15 never comes up.
+
 // Vehicle boxes are as wide as the models (1.0): 0.4 stays between cars in neighbouring lanes,
 // so the car's side rays (0.7) only reach a neighbour that closes in.
 inline constexpr float kVehicleBoxWidth = 1.0f;
@@ -84,6 +87,11 @@ inline constexpr float kSedanSpeed = 8.0f;
 inline constexpr float kVanSpeed = 7.0f;
 inline constexpr float kPickupSpeed = 9.0f;
 inline constexpr float kTruckSpeed = 6.0f;
+// The news helicopter hovers ahead and to the right of the car, high enough to clear the
+// traffic's roofs and inside the camera's view.
+inline constexpr float kHelicopterX = 1.8f;
+inline constexpr float kHelicopterY = 4.2f;
+inline constexpr float kHelicopterZ = 6.0f;
 // The car's front ray 4 bumps, sparks and meets police cars like its twin ray 2: both front
 // corners of the car should feel the same to the player.
 
