@@ -10,6 +10,11 @@ namespace {
 Engine* g_current = nullptr;
 constexpr int kAsyncLoadFrames = 5;
 constexpr int kMaxPhysicsStepsPerFrame = 1000;
+// Frame times and delays are single precision: three frames of 0.1 s add up to a little less than
+// a delay of 0.3 s, and must still end it.
+constexpr double kTimeSlack = 1e-5;
+
+bool reached(double now, double until) { return now + kTimeSlack >= until; }
 }  // namespace
 
 Engine* Engine::current() { return g_current; }
@@ -29,14 +34,19 @@ Engine::Engine(EngineServices s)
 
 Engine::~Engine() {
     g_current = this;
-    for (auto& rs : sequences_) rs.sequence.reset();
+    loading_ = true;  // nothing asked for from here on happens
+    unloadScene(true);
     sequences_.clear();
-    for (Behaviour* b : behaviours_)
-        if (!b->destroyed_) b->onDestroy();
     behaviours_.clear();
     order_.clear();
     owned_.clear();
     if (g_current == this) g_current = nullptr;
+}
+
+Engine::CallScope::CallScope(Engine& engine) : engine_(engine) { ++engine_.callScopes_; }
+
+Engine::CallScope::~CallScope() {
+    if (--engine_.callScopes_ == 0) engine_.applyRequests();
 }
 
 const std::string& Engine::setting(std::string_view name) const {
@@ -56,12 +66,20 @@ void Engine::loadScene(int buildIndex) {
         log::warn("no scene with build index " + std::to_string(buildIndex));
         return;
     }
-    if (inFrame_) {
-        pendingLoad_ = buildIndex;
-        return;
-    }
-    unloadScene();
+    if (inFrame_ || loading_) pendingLoad_ = buildIndex;
+    else if (callScopes_ > 0) requestedLoad_ = buildIndex;
+    else performLoad(buildIndex);
+}
+
+// Callbacks of the unload and of the new scene may ask for removals and loads: the removals
+// happen when the load is over, the loads at the end of the next frame.
+void Engine::performLoad(int buildIndex) {
+    const bool wasLoading = loading_;
+    loading_ = true;
+    unloadScene(false);
     buildScene(buildIndex);
+    loading_ = wasLoading;
+    applyRemovals();
 }
 
 const SceneLoad& Engine::loadSceneAsync(int buildIndex) {
@@ -76,12 +94,12 @@ const SceneLoad& Engine::loadSceneAsync(int buildIndex) {
     return asyncLoad_;
 }
 
-void Engine::unloadScene() {
+void Engine::unloadScene(bool survivorsToo) {
     Engine* previous = g_current;
     g_current = this;
     std::vector<GameObject*> doomed;
     for (auto& o : owned_)
-        if (!o->survivesLoad_) doomed.push_back(o.get());
+        if (survivorsToo || !o->survivesLoad_) doomed.push_back(o.get());
     for (GameObject* o : doomed)
         for (auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled_) {
@@ -150,6 +168,7 @@ GameObject& Engine::createTemplate(std::string name, GameObject* parent) {
 GameObject& Engine::copyTree(const GameObject& original, GameObject* parent,
                              std::map<const GameObject*, GameObject*>& objects,
                              std::map<const Component*, Component*>& components) {
+    const std::size_t childCount = original.children_.size();  // the copy may become one of them
     GameObject& copy = newObject(original.name, parent, false);
     copy.tag = original.tag;
     copy.localPosition = original.localPosition;
@@ -163,13 +182,15 @@ GameObject& Engine::copyTree(const GameObject& original, GameObject* parent,
         components[c.get()] = cc.get();
         copy.attach(std::move(cc));
     }
-    for (const GameObject* child : original.children_) copyTree(*child, &copy, objects, components);
+    for (std::size_t i = 0; i < childCount; ++i)
+        copyTree(*original.children_[i], &copy, objects, components);
     return copy;
 }
 
 GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) {
     std::map<const GameObject*, GameObject*> objects;
     std::map<const Component*, Component*> components;
+    CallScope scope(*this);
     const bool wasBuilding = building_;
     building_ = true;  // no life cycle until the whole tree and its references are in place
     GameObject& copy = copyTree(original, parent, objects, components);
@@ -198,7 +219,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
 void Engine::destroy(GameObject& object) {
     if (object.destroyed_) return;
     toDestroy_.push_back(&object);
-    if (!inFrame_) finishFrame();
+    if (!deferring()) applyRemovals();
 }
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
@@ -233,7 +254,10 @@ void Engine::attached(GameObject& object, Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     behaviours_.push_back(b);
-    if (!building_ && object.activeInHierarchy_) wakeBehaviour(*b);
+    if (!building_ && object.activeInHierarchy_) {
+        CallScope scope(*this);
+        wakeBehaviour(*b);
+    }
 }
 
 void Engine::wakeBehaviour(Behaviour& b) {
@@ -278,19 +302,27 @@ void Engine::wake(GameObject& root) {
 void Engine::activationChanged(GameObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     root.refreshHierarchy(parentActive);
-    if (!building_) wake(root);
+    if (building_) return;
+    CallScope scope(*this);
+    wake(root);
 }
 
 void Engine::enableChanged(Behaviour& b) {
     if (building_ || b.gameObject().isTemplate_) return;
+    CallScope scope(*this);
     if (b.enabled_ && b.gameObject().activeInHierarchy_) wakeBehaviour(b);
     else if (!b.enabled_) sleepBehaviour(b);
 }
 
 void Engine::setApplicationPaused(bool paused) {
+    Engine* previous = g_current;
     g_current = this;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->onApplicationPause(paused);
+    {
+        CallScope scope(*this);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i)
+            if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->onApplicationPause(paused);
+    }
+    g_current = previous ? previous : this;
 }
 
 // --- delayed calls and sequences --------------------------------------------------------
@@ -320,7 +352,14 @@ bool Engine::isInvoking(const Behaviour& b, std::string_view operation) const {
 void Engine::startSequence(Behaviour& b, std::string_view name, Sequence sequence) {
     if (sequence.done() || b.destroyed_) return;
     if (!b.gameObject().activeInHierarchy_) return;  // an inactive object runs no sequence
-    sequences_.push_back({&b, std::string(name), std::move(sequence), false});
+    auto known = sequenceNames_.find(name);
+    if (known == sequenceNames_.end()) known = sequenceNames_.emplace(name).first;
+    const Sequence::Handle h = sequence.handle();
+    sequences_.push_back({&b, *known, std::move(sequence), false});
+    Engine* previous = g_current;
+    g_current = this;
+    h.resume();  // at once up to its first wait; it may stop itself or start others
+    g_current = previous ? previous : this;
 }
 
 void Engine::stopSequence(Behaviour& b, std::string_view name) {
@@ -354,6 +393,7 @@ void Engine::frame(float dt) {
     time_.realtime += dt;
     time_.time += scaled;
     clock_.advance(dt);
+    time_.deltaTime = scaled;
     ads_->update(dt);
 
     runStarts();
@@ -370,7 +410,9 @@ void Engine::frame(float dt) {
 }
 
 void Engine::runStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    // Behaviours made by a set-up start in the next frame, like those made later in the frame.
+    const std::size_t madeBefore = behaviours_.size();
+    for (std::size_t i = 0; i < madeBefore && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (!b->started_ && b->isActiveAndEnabled()) {
             b->started_ = true;
@@ -403,14 +445,19 @@ void Engine::runUpdates() {
     }
 }
 
+// The due call with the earliest due time first, looked for again after each: a call may add or
+// cancel others.
 void Engine::runDelayedCalls() {
-    for (std::size_t i = 0; i < delayed_.size();) {
-        const DelayedCall d = delayed_[i];
-        if (d.frame >= frameSerial_ || d.due > time_.time) {
-            ++i;
-            continue;
+    for (;;) {
+        std::size_t next = delayed_.size();
+        for (std::size_t i = 0; i < delayed_.size(); ++i) {
+            const DelayedCall& d = delayed_[i];
+            if (d.frame >= frameSerial_ || !reached(time_.time, d.due)) continue;
+            if (next == delayed_.size() || d.due < delayed_[next].due) next = i;
         }
-        delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (next == delayed_.size()) return;
+        const DelayedCall d = delayed_[next];
+        delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(next));
         if (d.target->destroyed_) continue;
         Value result;
         std::string error;
@@ -426,9 +473,8 @@ void Engine::runSequences() {
         auto& p = h.promise();
         if (p.frame >= frameSerial_) continue;
         const bool due = p.wait == Sequence::Wait::Frame ||
-                         (p.wait == Sequence::Wait::GameTime && time_.time >= p.until) ||
-                         (p.wait == Sequence::Wait::RealTime && time_.realtime >= p.until) ||
-                         p.wait == Sequence::Wait::None;
+                         (p.wait == Sequence::Wait::GameTime && reached(time_.time, p.until)) ||
+                         (p.wait == Sequence::Wait::RealTime && reached(time_.realtime, p.until));
         if (due) h.resume();  // may start or stop sequences; h stays owned by its slot
     }
     std::erase_if(sequences_, [](const RunningSequence& r) { return r.stopped || r.sequence.done(); });
@@ -448,22 +494,34 @@ void Engine::removeObject(GameObject& object) {
     object.destroyed_ = true;
 }
 
-void Engine::finishFrame() {
-    if (!toDestroy_.empty()) {
-        auto doomed = std::move(toDestroy_);
-        toDestroy_.clear();
-        for (GameObject* o : doomed) {
-            if (o->destroyed_) continue;
-            removeObject(*o);
-            if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
-        }
-        std::erase_if(delayed_, [](const DelayedCall& d) { return d.target->destroyed_; });
-        std::erase_if(sequences_, [](const RunningSequence& r) { return r.owner->destroyed_; });
-        std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
-        std::erase_if(order_, [](GameObject* o) { return o->destroyed_; });
-        std::erase_if(owned_, [](const auto& o) { return o->destroyed_; });
-        toDestroy_.reserve(64);
+void Engine::applyRemovals() {
+    if (toDestroy_.empty()) return;
+    auto doomed = std::move(toDestroy_);
+    toDestroy_.clear();
+    for (GameObject* o : doomed) {
+        if (o->destroyed_) continue;
+        removeObject(*o);
+        if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
     }
+    std::erase_if(delayed_, [](const DelayedCall& d) { return d.target->destroyed_; });
+    std::erase_if(sequences_, [](const RunningSequence& r) { return r.owner->destroyed_; });
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(order_, [](GameObject* o) { return o->destroyed_; });
+    std::erase_if(owned_, [](const auto& o) { return o->destroyed_; });
+    toDestroy_.reserve(64);
+}
+
+void Engine::applyRequests() {
+    if (inFrame_ || loading_) return;  // the end of the frame or of the load sees to them
+    applyRemovals();
+    if (requestedLoad_ < 0) return;
+    const int index = requestedLoad_;
+    requestedLoad_ = -1;
+    performLoad(index);
+}
+
+void Engine::finishFrame() {
+    applyRemovals();
     if (asyncActive_) {
         asyncLoad_.progress = std::min(1.0f, asyncLoad_.progress + 1.0f / kAsyncLoadFrames);
         if (asyncLoad_.progress >= 1.0f) {
@@ -474,11 +532,7 @@ void Engine::finishFrame() {
     if (pendingLoad_ >= 0) {
         const int index = pendingLoad_;
         pendingLoad_ = -1;
-        const bool wasInFrame = inFrame_;
-        inFrame_ = false;
-        unloadScene();
-        buildScene(index);
-        inFrame_ = wasInFrame;
+        performLoad(index);
         if (asyncLoad_.index == index) asyncLoad_.isDone = true;
     }
 }

@@ -2,12 +2,13 @@
 // The engine: owns the scene objects and runs the frame.
 //
 // A frame: input events (applied by the host before calling frame) -> set-up of behaviours that
-// have not started -> physics steps (fixed 0.02 s of scaled time, then trigger contacts) ->
-// per-frame steps in creation order -> delayed calls and timed sequences -> removals and scene
-// loads asked for during the frame.
+// have not started and were made before the frame -> physics steps (fixed 0.02 s of scaled time,
+// then trigger contacts) -> per-frame steps in creation order -> delayed calls and timed
+// sequences -> removals and scene loads asked for during the frame.
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,9 @@ public:
     // --- scenes -------------------------------------------------------------------------
     void registerScene(int buildIndex, SceneBuilder builder);
     bool hasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
-    // Now when called between frames; at the end of the frame when called from inside one.
+    // Now when called between frames; at the end of the frame when called from inside one or
+    // from a load in progress; when the outermost CallScope ends when called from game code
+    // running between frames.
     void loadScene(int buildIndex);
     // Loads over a few frames; the returned progress stays valid until the next async load.
     const SceneLoad& loadSceneAsync(int buildIndex);
@@ -65,7 +68,7 @@ public:
     // A template lives outside the scene: never stepped, found or hit, copied with instantiate.
     GameObject& createTemplate(std::string name, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
-    void destroy(GameObject& object);  // at the end of the frame
+    void destroy(GameObject& object);  // at the end of the frame (now between frames)
     void dontDestroyOnLoad(GameObject& object);
     GameObject* findWithTag(std::string_view tag) const;  // active in the hierarchy only
     GameObject* find(std::string_view name) const;        // active in the hierarchy only
@@ -86,6 +89,20 @@ public:
     // earliest, and something asked for between frames in the next one.
     long frameSerial() const { return frameSerial_; }
     void setApplicationPaused(bool paused);  // pause notification to every active behaviour
+
+    // Game code run from outside the frame (a control's bindings, a console command, an
+    // activation): while a scope is alive, the scene loads and removals that code asks for wait,
+    // and happen when the outermost scope ends, so nothing is pulled from under a running call.
+    class CallScope {
+    public:
+        explicit CallScope(Engine& engine);
+        ~CallScope();
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
 
     // --- services -----------------------------------------------------------------------
     Time& time() { return time_; }
@@ -133,7 +150,7 @@ private:
     };
     struct RunningSequence {
         Behaviour* owner;
-        std::string name;
+        std::string_view name;  // kept in sequenceNames_, so starting one allocates nothing
         Sequence sequence;
         bool stopped = false;  // freed after the frame's sequences ran: it may be running now
     };
@@ -151,9 +168,13 @@ private:
     void runDelayedCalls();
     void runSequences();
     void finishFrame();
+    void applyRemovals();
+    void applyRequests();  // when the outermost CallScope ends
     void removeObject(GameObject& object);
-    void unloadScene();
+    void performLoad(int buildIndex);
+    void unloadScene(bool survivorsToo);
     void buildScene(int buildIndex);
+    bool deferring() const { return inFrame_ || loading_ || callScopes_ > 0; }
 
     std::map<int, SceneBuilder> scenes_;
     std::map<std::string, std::string, std::less<>> settings_;
@@ -162,13 +183,17 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<DelayedCall> delayed_;
     std::vector<RunningSequence> sequences_;
+    std::set<std::string, std::less<>> sequenceNames_;
     std::vector<GameObject*> toDestroy_;
     int sceneIndex_ = -1;
     int sceneLoads_ = 0;
-    int pendingLoad_ = -1;
+    int pendingLoad_ = -1;    // at the end of the frame
+    int requestedLoad_ = -1;  // when the outermost CallScope ends
     SceneLoad asyncLoad_;
     bool asyncActive_ = false;
     bool building_ = false;
+    bool loading_ = false;  // a scene is being unloaded or built, or the engine torn down
+    int callScopes_ = 0;
     bool inFrame_ = false;
     bool behavioursRemoved_ = false;
     float fixedAccumulator_ = 0.0f;

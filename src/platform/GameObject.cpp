@@ -22,6 +22,12 @@ void GameObject::refreshHierarchy(bool parentActive) {
     for (GameObject* c : children_) c->refreshHierarchy(activeInHierarchy_);
 }
 
+template <class F>
+void GameObject::forEachInTree(F&& f) {
+    f(*this);
+    for (GameObject* c : children_) c->forEachInTree(f);
+}
+
 void GameObject::setParent(GameObject* p, bool worldPositionStays) {
     if (p == parent_ || p == this) return;
     for (GameObject* a = p; a; a = a->parent_)
@@ -30,6 +36,11 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
     if (p) p->children_.push_back(this);
+    // An object belongs to its parent's scene: it goes with the scene or survives with its parent.
+    if (p) {
+        const bool survives = p->survivesLoad_;
+        forEachInTree([survives](GameObject& o) { o.survivesLoad_ = survives; });
+    }
     if (worldPositionStays) {
         const glm::mat4 local = p ? glm::inverse(p->localToWorld()) * world : world;
         localPosition = Vec3(local[3]);

@@ -108,9 +108,9 @@ void remapRef(M& ref, const Remapper& map) {
     }
 }
 
-template <class R, class... A, std::size_t... I>
-bool callWith(std::function<R(A...)>& fn, std::span<const std::string> args, Value& result,
-              std::string& error, std::index_sequence<I...>);
+template <class R, class... A, class F, std::size_t... I>
+bool callWith(F& fn, std::span<const std::string> args, Value& result, std::string& error,
+              std::index_sequence<I...>);
 
 bool readArg(const std::string& text, int& out, std::string& error);
 bool readArg(const std::string& text, float& out, std::string& error);
@@ -176,11 +176,10 @@ public:
         o.arity = sizeof...(A);
         o.call = [fn](Component& c, std::span<const std::string> args, Value& result,
                       std::string& error) {
-            std::function<R(std::decay_t<A>...)> bound = [&c, fn](std::decay_t<A>... a) {
-                return (static_cast<T&>(c).*fn)(a...);
-            };
-            return detail::callWith(bound, args, result, error,
-                                    std::index_sequence_for<A...>{});
+            // A plain lambda, not a std::function: a delayed call allocates nothing.
+            auto bound = [&c, fn](std::decay_t<A>... a) { return (static_cast<T&>(c).*fn)(a...); };
+            return detail::callWith<R, std::decay_t<A>...>(bound, args, result, error,
+                                                           std::index_sequence_for<A...>{});
         };
         info_.ops.push_back(std::move(o));
         return *this;
@@ -197,9 +196,9 @@ private:
 
 namespace detail {
 
-template <class R, class... A, std::size_t... I>
-bool callWith(std::function<R(A...)>& fn, std::span<const std::string> args, Value& result,
-              std::string& error, std::index_sequence<I...>) {
+template <class R, class... A, class F, std::size_t... I>
+bool callWith(F& fn, std::span<const std::string> args, Value& result, std::string& error,
+              std::index_sequence<I...>) {
     if (args.size() != sizeof...(A)) {
         error = "expects " + std::to_string(sizeof...(A)) + " argument(s), got " +
                 std::to_string(args.size());

@@ -7,7 +7,8 @@
 //   }
 //   startSequence("countCont", countCont());
 //
-// A sequence runs at once up to its first wait. Its frames come from a recycled pool, so starting
+// startSequence runs it at once up to its first wait; a sequence that is never started (or is
+// started on an inactive object) runs nothing. Its frames come from a recycled pool, so starting
 // one during a drive does not touch the heap once the pool has warmed up.
 #include <coroutine>
 #include <cstddef>
@@ -27,7 +28,7 @@ public:
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;

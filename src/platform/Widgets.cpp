@@ -1,7 +1,9 @@
 #include "platform/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -33,7 +35,10 @@ void Slider::reflect(ClassBuilder<Slider>& c) {
 }
 VARNO_REGISTER(Slider)
 
-void Slider::setValue(float v) { value_ = std::clamp(v, min_, std::max(min_, max_)); }
+void Slider::setValue(float v) {
+    if (std::isnan(v)) return;
+    value_ = std::clamp(v, min_, std::max(min_, max_));
+}
 void Slider::setMinValue(float v) {
     min_ = v;
     setValue(value_);
@@ -56,8 +61,10 @@ VARNO_REGISTER(Button)
 void Grid::reflect(ClassBuilder<Grid>& c) { c.field("cellSize", &Grid::cellSize); }
 VARNO_REGISTER(Grid)
 
+// By index and by copy: an operation may change the list it was called from.
 void runBindings(const std::vector<Binding>& bindings) {
-    for (const Binding& b : bindings) {
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const Binding b = bindings[i];
         if (!b.target) continue;
         const OpInfo* op = b.target->classInfo().findOp(b.operation);
         if (!op) {
@@ -71,20 +78,25 @@ void runBindings(const std::vector<Binding>& bindings) {
     }
 }
 
+// The scope keeps this button (and the rest of the scene) in place while its bindings run: a
+// binding that loads a scene or removes objects has that done once they return.
 void Button::pointerDown() {
     if (!interactable) return;
+    Engine::CallScope scope(engine());
     pressed_ = true;
     runBindings(onDown);
 }
 
 void Button::pointerUp() {
     if (!interactable) return;
+    Engine::CallScope scope(engine());
     pressed_ = false;
     runBindings(onUp);
 }
 
 void Button::click() {
     if (!interactable) return;
+    Engine::CallScope scope(engine());
     runBindings(onClick);
 }
 

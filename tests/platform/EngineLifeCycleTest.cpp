@@ -1,0 +1,210 @@
+// The order in which the engine calls a behaviour: awake and enable at load, set-up before the
+// first step, physics steps on scaled time, per-frame steps in creation order, disable and destroy
+// at unload.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/EngineFixture.h"
+
+namespace varno::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class EngineLifeCycle : public EngineTest {
+protected:
+    // A (root), B (child of A), C (inactive root).
+    void registerAbc() {
+        engine.registerScene(0, [](Engine& e) {
+            GameObject& a = e.createObject("A");
+            withProbe(a, "A");
+            withProbe(e.createObject("B", &a), "B");
+            GameObject& c = e.createObject("C");
+            c.setActive(false);
+            withProbe(c, "C");
+        });
+        engine.registerScene(1, [](Engine&) {});
+    }
+};
+
+TEST_F(EngineLifeCycle, SceneLoadRunsAwakeAndEnableAndTheFirstFrameRunsSetUp) {
+    registerAbc();
+    engine.loadScene(0);
+    EXPECT_THAT(probeLog(), ElementsAre("A.awake", "A.enable", "B.awake", "B.enable"))
+        << "a scene load wakes what is active and no set-up runs yet";
+
+    clearLog();
+    step(1, 0.02f);
+    EXPECT_THAT(probeLog(),
+                ElementsAre("A.start", "B.start", "A.fixed", "B.fixed", "A.update", "B.update"));
+    clearLog();
+    step(1, 0.02f);
+    EXPECT_THAT(probeLog(), ElementsAre("A.fixed", "B.fixed", "A.update", "B.update"))
+        << "set-up runs once";
+}
+
+TEST_F(EngineLifeCycle, PerFrameStepsFollowCreationOrderNotTheHierarchy) {
+    GameObject& first = object("first");
+    withProbe(first, "first");
+    probed("second");
+    probed("third", &first);
+    withProbe(first, "fourth");  // a later behaviour on the first object
+    step();
+    EXPECT_THAT(probeLabels("update"), ElementsAre("first", "second", "third", "fourth"));
+}
+
+TEST_F(EngineLifeCycle, PhysicsStepsCountFixedStepsOfScaledTime) {
+    struct Case {
+        float timeScale;
+        float dt;
+        int frames;
+        int fixedSteps;
+    };
+    const std::vector<Case> cases = {
+        {1.0f, 0.1f, 1, 5},           {1.0f, 1.0f / 60.0f, 60, 50}, {1.0f, 0.01f, 3, 1},
+        {0.5f, 0.04f, 1, 1},          {2.0f, 0.01f, 1, 1},          {0.0f, 0.1f, 10, 0},
+        {1.0f, 0.0166667f, 600, 500},
+    };
+    for (const Case& c : cases) {
+        probeLog().clear();
+        Engine e;
+        Probe& p = e.createObject("P").addComponent<Probe>("P");
+        float fixedDelta = -1.0f;
+        p.hook = [&](Probe& self, std::string_view event) {
+            if (event == "fixed") fixedDelta = self.engine().time().deltaTime;
+        };
+        e.time().timeScale = c.timeScale;
+        for (int i = 0; i < c.frames; ++i)
+            e.frame(c.dt);
+        EXPECT_EQ(probeLabels("fixed").size(), static_cast<std::size_t>(c.fixedSteps))
+            << "time scale " << c.timeScale << ", " << c.frames << " frames of " << c.dt << " s";
+        EXPECT_EQ(p.frames, c.frames) << "per-frame steps run whatever the time scale";
+        if (c.fixedSteps > 0) {
+            EXPECT_FLOAT_EQ(fixedDelta, 0.02f);
+        }
+        EXPECT_FLOAT_EQ(e.time().deltaTime, c.dt * c.timeScale) << "after the frame";
+    }
+}
+
+TEST_F(EngineLifeCycle, TimeScaleZeroStopsGameTimeButNotTheRealClock) {
+    Probe& p = probed("P");
+    engine.time().timeScale = 0.0f;
+    step(4, 0.5f);
+    EXPECT_FLOAT_EQ(p.lastDeltaTime, 0.0f);
+    EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime, 0.5f);
+    EXPECT_DOUBLE_EQ(engine.time().time, 0.0);
+    EXPECT_DOUBLE_EQ(engine.time().realtime, 2.0);
+    EXPECT_EQ(engine.time().frameCount, 4);
+}
+
+TEST_F(EngineLifeCycle, SetUpSeesTheFrameTimeOfItsOwnFrame) {
+    Probe& p = probed("P");
+    float startDelta = -1.0f;
+    p.hook = [&](Probe& self, std::string_view event) {
+        if (event == "start") startDelta = self.engine().time().deltaTime;
+    };
+    step(1, 0.1f);
+    EXPECT_FLOAT_EQ(startDelta, 0.1f);
+}
+
+TEST_F(EngineLifeCycle, UnloadDisablesThenDestroysWhatWasAwake) {
+    registerAbc();
+    engine.loadScene(0);
+    step();
+    engine.find("B")->getComponent<Probe>()->setEnabled(false);
+    clearLog();
+    engine.loadScene(1);
+    EXPECT_THAT(probeLog(), ElementsAre("A.disable", "A.destroy", "B.destroy"))
+        << "B was disabled already; C never woke, so it is not destroyed either";
+    EXPECT_EQ(engine.objects().size(), 0u);
+}
+
+TEST_F(EngineLifeCycle, EngineTeardownEndsWhatWasAwakeOnly) {
+    {
+        Engine e;
+        e.createObject("awake").addComponent<Probe>("awake");
+        GameObject& asleep = e.createObject("asleep");
+        asleep.setActive(false);
+        asleep.addComponent<Probe>("asleep");
+        probeLog().clear();
+    }
+    EXPECT_THAT(probeLog(), ElementsAre("awake.disable", "awake.destroy"));
+}
+
+TEST_F(EngineLifeCycle, InactiveBehaviourAwakesWhenFirstActivatedAndOnlyThen) {
+    GameObject& c = object("C");
+    c.setActive(false);
+    withProbe(c, "C");
+    step();
+    EXPECT_THAT(probeLog(), IsEmpty()) << "nothing runs on an inactive object";
+
+    c.setActive(true);
+    EXPECT_THAT(probeLog(), ElementsAre("C.awake", "C.enable"));
+    clearLog();
+    step();
+    EXPECT_THAT(logWithout("fixed"), ElementsAre("C.start", "C.update"));
+    clearLog();
+    c.setActive(false);
+    c.setActive(true);
+    step();
+    EXPECT_THAT(logWithout("fixed"), ElementsAre("C.disable", "C.enable", "C.update"))
+        << "awake and set-up run once";
+}
+
+TEST_F(EngineLifeCycle, DisabledBehaviourAwakesButWaitsForSetUp) {
+    GameObject& o = object("D");
+    o.setActive(false);
+    Probe& p = withProbe(o, "D");
+    p.setEnabled(false);
+    o.setActive(true);
+    step();
+    EXPECT_THAT(probeLog(), ElementsAre("D.awake"));
+    clearLog();
+    p.setEnabled(true);
+    step();
+    EXPECT_THAT(logWithout("fixed"), ElementsAre("D.enable", "D.start", "D.update"));
+}
+
+TEST_F(EngineLifeCycle, BehaviourMadeDuringAFrameStartsInTheNextFrame) {
+    for (const char* phase : {"start", "fixed", "update"}) {
+        probeLog().clear();
+        Engine e;
+        Probe& maker = e.createObject("M").addComponent<Probe>("M");
+        maker.hook = [phase, made = false](Probe& self, std::string_view event) mutable {
+            if (event != phase || made) return;
+            made = true;
+            self.engine().createObject("N").addComponent<Probe>("N");
+        };
+        e.frame(0.02f);
+        std::vector<std::string> firstFrame;
+        for (const std::string& s : probeLog())
+            if (s.starts_with("N.")) firstFrame.push_back(s);
+        EXPECT_THAT(firstFrame, ElementsAre("N.awake", "N.enable")) << "made during " << phase;
+
+        probeLog().clear();
+        e.frame(0.02f);
+        std::vector<std::string> secondFrame;
+        for (const std::string& s : probeLog())
+            if (s.starts_with("N.")) secondFrame.push_back(s);
+        EXPECT_THAT(secondFrame, ElementsAre("N.start", "N.fixed", "N.update"))
+            << "made during " << phase;
+    }
+}
+
+TEST_F(EngineLifeCycle, PauseNotificationReachesActiveBehavioursOnly) {
+    probed("on");
+    GameObject& off = object("off");
+    off.setActive(false);
+    withProbe(off, "off");
+    engine.setApplicationPaused(true);
+    engine.setApplicationPaused(false);
+    EXPECT_THAT(probeLog(), ElementsAre("on.awake", "on.enable", "on.pause", "on.resume"));
+}
+
+}  // namespace
+}  // namespace varno::test

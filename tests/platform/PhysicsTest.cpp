@@ -1,0 +1,237 @@
+// Ray queries against box colliders and trigger contacts between a moving body and the others.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/EngineFixture.h"
+#include "platform/Physics.h"
+
+namespace varno::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class PhysicsTest : public EngineTest {
+protected:
+    // A unit box (or the given size) at a world position.
+    BoxCollider& box(const std::string& name, Vec3 at, Vec3 size = Vec3(1.0f),
+                     GameObject* parent = nullptr) {
+        GameObject& o = object(name, parent);
+        o.tag = name + "Tag";
+        o.localPosition = at;
+        BoxCollider& c = o.addComponent<BoxCollider>();
+        c.size = size;
+        return c;
+    }
+    bool cast(Vec3 origin, Vec3 dir, float length, RaycastHit& hit) {
+        return engine.physics().raycast(origin, dir, length, hit);
+    }
+};
+
+TEST_F(PhysicsTest, RayReportsTheFirstBoxAlongItsPointObjectAndTag) {
+    box("far", {0, 0, 20});
+    BoxCollider& near = box("near", {0, 0, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+    EXPECT_EQ(hit.object, &near.gameObject()) << "the nearer box, though made later";
+    EXPECT_EQ(hit.collider, &near);
+    EXPECT_EQ(hit.tag(), "nearTag");
+    EXPECT_FLOAT_EQ(hit.distance, 9.5f);
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-5f);
+    EXPECT_NEAR(hit.point.x, 0.0f, 1e-5f);
+
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 7}, 100.0f, hit)) << "the direction need not be unit";
+    EXPECT_FLOAT_EQ(hit.distance, 9.5f);
+}
+
+TEST_F(PhysicsTest, RaysThatMissHitNothing) {
+    box("b", {0, 0, 10});
+    struct Case {
+        Vec3 origin, dir;
+        float length;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0}, {0, 0, -1}, 100.0f, "pointing away"},
+        {{0, 0, 0}, {0, 0, 1}, 9.0f, "too short"},
+        {{2, 0, 0}, {0, 0, 1}, 100.0f, "passing beside"},
+        {{0, 0.6f, 0}, {0, 0, 1}, 100.0f, "passing over"},
+        {{0, 0, 0}, {0, 0, 0}, 100.0f, "no direction"},
+        {{0, 0, 0}, {0, 0, 1}, 0.0f, "no length"},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        EXPECT_FALSE(cast(c.origin, c.dir, c.length, hit)) << c.why;
+    }
+}
+
+TEST_F(PhysicsTest, InactiveObjectsTriggersAndTemplatesAreNotHit) {
+    BoxCollider& off = box("off", {0, 0, 5});
+    off.gameObject().setActive(false);
+    GameObject& hiddenParent = object("hiddenParent");
+    hiddenParent.setActive(false);
+    box("underHidden", {0, 0, 6}, Vec3(1.0f), &hiddenParent);
+    box("trigger", {0, 0, 7}).isTrigger = true;
+    GameObject& tmpl = engine.createTemplate("template");
+    tmpl.localPosition = {0, 0, 8};
+    tmpl.addComponent<BoxCollider>();
+    box("solid", {0, 0, 12});
+    RaycastHit hit;
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+    EXPECT_EQ(hit.object->name, "solid");
+
+    off.gameObject().setActive(true);
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+    EXPECT_EQ(hit.object->name, "off") << "hit again once active";
+}
+
+TEST_F(PhysicsTest, RotatedScaledAndOffsetBoxesAreHitWhereTheyAre) {
+    struct Case {
+        const char* what;
+        Vec3 euler, scale, center;
+        float expectedDistance;
+    };
+    // A box at z = 10, the ray along +z from the origin.
+    const std::vector<Case> cases = {
+        {"turned 45 degrees about y: a corner faces the ray",
+         {0, 45, 0},
+         {1, 1, 1},
+         {0, 0, 0},
+         10.0f - std::sqrt(0.5f)},
+        {"scaled 4 along z", {0, 0, 0}, {1, 1, 4}, {0, 0, 0}, 8.0f},
+        {"centre 1 back, in the box's own space", {0, 0, 0}, {1, 1, 1}, {0, 0, -1}, 8.5f},
+        {"turned 90 about y with the centre moved: it lands beside the ray",
+         {0, 90, 0},
+         {1, 1, 1},
+         {0, 0, 3},
+         -1.0f},
+        {"turned 90 about y, long along x: its length lies along the ray",
+         {0, 90, 0},
+         {6, 1, 1},
+         {0, 0, 0},
+         7.0f},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        GameObject& o = e.createObject("b");
+        o.localPosition = {0, 0, 10};
+        o.localRotation = eulerRotation(c.euler);
+        o.localScale = c.scale;
+        o.addComponent<BoxCollider>().center = c.center;
+        RaycastHit hit;
+        const bool found = e.physics().raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit);
+        if (c.expectedDistance < 0.0f) {
+            EXPECT_FALSE(found) << c.what;
+        } else {
+            ASSERT_TRUE(found) << c.what;
+            EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-4f) << c.what;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ParentTransformMovesAndScalesTheBox) {
+    GameObject& parent = object("parent");
+    parent.localPosition = {3, 0, 0};
+    parent.localScale = {1, 1, 2};
+    box("child", {-3, 0, 5}, Vec3(1.0f), &parent);  // world centre (0, 0, 10), 2 deep
+    RaycastHit hit;
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, RayStartingInsideABoxPassesThroughIt) {
+    box("around", {0, 0, 0}, Vec3(4.0f));
+    box("ahead", {0, 0, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
+    EXPECT_EQ(hit.object->name, "ahead");
+    EXPECT_FALSE(cast({0, 0, 0}, {0, 0, -1}, 100.0f, hit));
+}
+
+class TriggerTest : public PhysicsTest {
+protected:
+    // A moving body and a trigger pickup, each with a probe, apart at first.
+    TriggerTest() {
+        BoxCollider& b = box("car", {0, 0, 0});
+        b.body = true;
+        car = &b.gameObject();
+        carProbe = &withProbe(*car, "car");
+        BoxCollider& t = box("coin", {0, 0, 10});
+        t.isTrigger = true;
+        coin = &t.gameObject();
+        withProbe(*coin, "coin");
+        carCollider = &b;
+        coinCollider = &t;
+    }
+    void physicsStep() { step(1, 0.02f); }
+    GameObject* car = nullptr;
+    GameObject* coin = nullptr;
+    Probe* carProbe = nullptr;
+    BoxCollider* carCollider = nullptr;
+    BoxCollider* coinCollider = nullptr;
+};
+
+TEST_F(TriggerTest, ContactOnceWhenOverlapStartsBothTold) {
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), IsEmpty());
+    car->localPosition.z = 9.5f;
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), ElementsAre("car", "coin"));
+    EXPECT_EQ(carProbe->lastContact, coinCollider);
+    EXPECT_EQ(coin->getComponent<Probe>()->lastContact, carCollider);
+    car->localPosition.z = 10.0f;
+    for (int i = 0; i < 5; ++i)
+        physicsStep();
+    EXPECT_EQ(probeLabels("contact").size(), 2u) << "staying inside tells nothing more";
+}
+
+TEST_F(TriggerTest, ContactAgainAfterSeparationOrReactivation) {
+    car->localPosition.z = 10.0f;
+    physicsStep();
+    car->localPosition.z = 0.0f;
+    physicsStep();
+    car->localPosition.z = 10.0f;
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), ElementsAre("car", "coin", "car", "coin"));
+
+    clearLog();
+    coin->setActive(false);
+    physicsStep();
+    coin->setActive(true);
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), ElementsAre("car", "coin"));
+}
+
+TEST_F(TriggerTest, NoContactWithoutATriggerABodyOrAPhysicsStep) {
+    coinCollider->isTrigger = false;
+    car->localPosition.z = 10.0f;
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), IsEmpty()) << "two solid boxes";
+
+    coinCollider->isTrigger = true;
+    carCollider->body = false;
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), IsEmpty()) << "no moving body";
+
+    carCollider->body = true;
+    engine.time().timeScale = 0.0f;
+    step(10, 0.02f);
+    EXPECT_THAT(probeLabels("contact"), IsEmpty()) << "no physics step at time scale 0";
+    engine.time().timeScale = 1.0f;
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), ElementsAre("car", "coin"));
+}
+
+TEST_F(TriggerTest, HandlerThatSwitchesTheOtherOffLeavesItUntold) {
+    carProbe->hook = [this](Probe&, std::string_view event) {
+        if (event == "contact") coin->setActive(false);  // the car collects the coin
+    };
+    car->localPosition.z = 10.0f;
+    physicsStep();
+    EXPECT_THAT(probeLabels("contact"), ElementsAre("car"));
+}
+
+}  // namespace
+}  // namespace varno::test
