@@ -89,7 +89,7 @@ Console::Result Console::execute(const std::vector<std::string>& w, std::string&
         return Ok;
     }
     if (cmd == "services") {
-        auto* s = dynamic_cast<LocalGameServices*>(&engine_.services());
+        auto* s = dynamic_cast<LocalServiceControl*>(&engine_.services());
         if (w.size() != 3 || w[1] != "signin" || (w[2] != "ok" && w[2] != "fail"))
             return error = "usage: services signin ok|fail", BadLine;
         if (s) s->setNextSignIn(w[2] == "ok");

@@ -1,12 +1,15 @@
 #include "app/GameSetup.h"
 
+#include "platform/SqliteGameServices.h"
 #include "platform/SqliteStore.h"
 #include "scenes/Scenes.h"
 
 namespace varno {
 namespace {
 Settings g_settings;
-}
+// In the window the local ad network takes as long as a real one; headless it fills at once.
+constexpr float kWindowedAdLoadSeconds = 1.5f;
+}  // namespace
 
 const Settings& gameSettings() { return g_settings; }
 
@@ -31,7 +34,13 @@ void publishSettings(Engine& engine, const Settings& s) {
 std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& settings) {
     g_settings = settings;
     EngineServices services;
-    services.store = openProfileStore(cli.profile.empty() ? defaultProfilePath() : cli.profile);
+    const std::string profile = cli.profile.empty() ? defaultProfilePath() : cli.profile;
+    services.store = openProfileStore(profile);
+    // Opened after the profile, which sets a damaged file aside first: its tables share the file.
+    services.services = std::make_unique<SqliteGameServices>(profile);
+    auto ads = std::make_unique<LocalAds>();
+    ads->loadDelay = cli.headless ? 0.0f : kWindowedAdLoadSeconds;
+    services.ads = std::move(ads);
     services.seed = cli.seed;
     auto engine = std::make_unique<Engine>(std::move(services));
     publishSettings(*engine, settings);

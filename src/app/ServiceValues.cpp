@@ -41,7 +41,9 @@ Node profileValue(Engine& e, const std::string& key) {
 }
 
 LocalAds* localAds(Engine& e) { return dynamic_cast<LocalAds*>(&e.ads()); }
-LocalGameServices* localServices(Engine& e) { return dynamic_cast<LocalGameServices*>(&e.services()); }
+LocalServiceControl* localServices(Engine& e) {
+    return dynamic_cast<LocalServiceControl*>(&e.services());
+}
 
 Node adsValue(Engine& e, const std::string& name) {
     LocalAds* ads = localAds(e);
@@ -54,9 +56,9 @@ Node adsValue(Engine& e, const std::string& name) {
 }
 
 Node servicesValue(Engine& e, const std::string& name) {
-    LocalGameServices* s = localServices(e);
+    LocalServiceControl* s = localServices(e);
     if (!s) return {};
-    if (name == "signedIn") return readOnly([s] { return Value(s->authenticated()); });
+    if (name == "signedIn") return readOnly([&e] { return Value(e.services().authenticated()); });
     if (name == "leaderboard") return readOnly([s] { return Value(static_cast<int>(s->lastScore())); });
     if (name == "achievements") {
         Node n;

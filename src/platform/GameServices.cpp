@@ -4,18 +4,18 @@
 
 namespace varno {
 
-void LocalGameServices::authenticate(std::function<void(bool)> done) {
+void LocalGameServices::authenticate(Done done) {
     signedIn_ = nextSignIn_;
     if (done) done(signedIn_);
 }
 
-void LocalGameServices::reportScore(long score, const std::string&, std::function<void(bool)> done) {
+void LocalGameServices::reportScore(std::int64_t score, const std::string&, Done done) {
     if (signedIn_) lastScore_ = score;
     if (done) done(signedIn_);
 }
 
 void LocalGameServices::reportProgress(const std::string& achievementId, double percent,
-                                       std::function<void(bool)> done) {
+                                       Done done) {
     const bool ok = signedIn_;
     if (ok && percent >= 100.0 &&
         std::find(completed_.begin(), completed_.end(), achievementId) == completed_.end())

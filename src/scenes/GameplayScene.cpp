@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "scenes/Scenes.h"
+#include "scenes/Services.h"
 #include "scenes/gameplay/GameplayParts.h"
 
 namespace varno {
@@ -7,6 +8,7 @@ namespace varno {
 // The drive: the player's car and its HUD, the road with its scenery, the traffic generator and
 // its templates, the camera. Each part of the scene has its own builder in src/scenes/gameplay/.
 void buildGameplayScene(Engine& engine) {
+    buildServices(engine);
     CarMovement& car = buildPlayerCar(engine);
     buildHud(engine, car);
     buildRoad(engine);
