@@ -1,0 +1,45 @@
+#pragma once
+// One windowed frame: window events and input -> the engine's frame -> the scene, the interface
+// and the overlays drawn -> sound updated -> swap. It is also the console's host in scripted runs.
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/Settings.h"
+#include "backend/Window.h"
+#include "backend/art/MeshLibrary.h"
+#include "backend/render/SceneRenderer.h"
+
+namespace varno {
+
+class Engine;
+
+class WindowedGame : public ConsoleHost {
+public:
+    WindowedGame(Engine& engine, Window& window, const CommandLine& cli, const Settings& settings);
+    ~WindowedGame() override;
+
+    // False with the reason when the renderer could not be set up.
+    bool ready(std::string& error) const;
+    // Frames at the real clock until the game quits, the window closes or --frames is reached.
+    void run();
+
+    void stepFrame(float dt) override;
+    bool screenshot(const std::string& path, std::string& error) override;
+    bool finished() const override;
+
+private:
+    void pumpEvents();
+    void draw();
+
+    Engine& engine_;
+    Window& window_;
+    long frameLimit_;
+    long frames_ = 0;
+    bool closed_ = false;
+    std::string setupError_;
+    art::MeshLibrary library_;
+    render::SceneRenderer scene_;
+};
+
+}  // namespace varno

@@ -1,0 +1,67 @@
+#include "backend/WindowedRunner.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/Console.h"
+#include "app/GameSetup.h"
+#include "backend/WindowedGame.h"
+#include "scenes/Scenes.h"
+
+namespace varno {
+namespace {
+
+WindowOptions windowOptions(const CommandLine& cli, const Settings& settings) {
+    WindowOptions o;
+    o.width = cli.width > 0 ? cli.width : settings.window.width;
+    o.height = cli.height > 0 ? cli.height : settings.window.height;
+    o.fullscreen = cli.fullscreen || settings.window.fullscreen;
+    o.vsync = settings.window.vsync;
+    return o;
+}
+
+int runScript(Engine& engine, WindowedGame& game, const std::string& path) {
+    Console console(engine, game, std::cout, std::cerr);
+    if (path == "-") return console.runScript(std::cin);
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "varno: cannot open script '" << path << "'\n";
+        return 2;
+    }
+    return console.runScript(in);
+}
+
+}  // namespace
+
+int runWindowed(const CommandLine& cli, const Settings& settings) {
+    std::string error;
+    auto window = Window::open(windowOptions(cli, settings), error);
+    if (!window) {
+        std::cerr << "varno: no window (" << error
+                  << "); run it under a display, e.g. `xvfb-run -s \"-screen 0 1280x720x24\" "
+                     "varno`, or without one: `varno --headless`\n";
+        return 1;
+    }
+    auto engine = makeGameEngine(cli, settings);
+    WindowedGame game(*engine, *window, cli, settings);
+    if (!game.ready(error)) {
+        std::cerr << "varno: " << error << "\n";
+        return 1;
+    }
+    int code = 0;
+    if (!cli.script.empty()) {
+        code = runScript(*engine, game, cli.script);
+    } else {
+        engine->loadScene(kMenuScene);
+        game.run();
+    }
+    if (!cli.screenshot.empty() && !game.screenshot(cli.screenshot, error)) {
+        std::cerr << "varno: " << error << "\n";
+        if (code == 0) code = 1;
+    }
+    return code;
+}
+
+}  // namespace varno

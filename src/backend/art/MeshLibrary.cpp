@@ -1,0 +1,85 @@
+#include "backend/art/MeshLibrary.h"
+
+#include "backend/art/Models.h"
+#include "scenes/GameplaySettings.h"
+#include "scenes/Meshes.h"
+
+namespace varno::art {
+namespace {
+
+struct Entry {
+    const char* name;
+    Mesh (*build)();
+    bool vehicle;
+    float effectSeconds;
+};
+
+Mesh monsterPickup() { return powerPickup(0); }
+Mesh tankPickup() { return powerPickup(1); }
+Mesh bikePickup() { return powerPickup(2); }
+Mesh jetPickup() { return powerPickup(3); }
+
+const Entry kEntries[] = {
+    {meshes::kDodge, muscleCar, true, 0.0f},
+    {meshes::kMustang, ponyCar, true, 0.0f},
+    {meshes::kCamaro, coupe, true, 0.0f},
+    {meshes::kLamb, wedgeSupercar, true, 0.0f},
+    {meshes::kBuggati, hypercar, true, 0.0f},
+    {meshes::kMonster, monsterTruck, true, 0.0f},
+    {meshes::kTank, tank, true, 0.0f},
+    {meshes::kBike, bike, true, 0.0f},
+    {meshes::kJet, jet, true, 0.0f},
+    {meshes::kSedan, sedan, true, 0.0f},
+    {meshes::kVan, van, true, 0.0f},
+    {meshes::kPickup, pickupTruck, true, 0.0f},
+    {meshes::kTruck, boxTruck, true, 0.0f},
+    {meshes::kPolice, policeCar, true, 0.0f},
+    {meshes::kTyre, looseTyre, false, 0.0f},
+    {meshes::kHelicopter, helicopter, true, 0.0f},
+    {meshes::kRotor, rotor, false, 0.0f},
+    {meshes::kLiveCircle, liveCircle, false, 0.0f},
+    {meshes::kCoin, coin, false, 0.0f},
+    {meshes::kEnergy, energy, false, 0.0f},
+    {meshes::kMonsterPickup, monsterPickup, false, 0.0f},
+    {meshes::kTankPickup, tankPickup, false, 0.0f},
+    {meshes::kBikePickup, bikePickup, false, 0.0f},
+    {meshes::kJetPickup, jetPickup, false, 0.0f},
+    {meshes::kRoad, roadSegment, false, 0.0f},
+    {meshes::kCountry, countrySet, false, 0.0f},
+    {meshes::kCity, citySet, false, 0.0f},
+    {meshes::kDesert, desertSet, false, 0.0f},
+    {meshes::kSnow, snowSet, false, 0.0f},
+    {meshes::kTransition, transitionArch, false, 0.0f},
+    {meshes::kGate, checkpointGate, false, 0.0f},
+    {meshes::kBlast, blast, false, gameplay::kBlastSeconds},
+    {meshes::kSpark, spark, false, gameplay::kSparkSeconds},
+    {meshes::kCoinBurst, coinBurst, false, gameplay::kCoinBurstSeconds},
+    {meshes::kEnergyBurst, energyBurst, false, gameplay::kEnergyBurstSeconds},
+    {meshes::kSpeedEffect, speedLines, false, 0.0f},
+    {meshes::kTurboEffect, turboFlames, false, 0.0f},
+    {meshes::kTankShot, tankShot, false, gameplay::kTankShotSeconds},
+    {meshes::kShowroom, showroom, false, 0.0f},
+};
+
+}  // namespace
+
+MeshLibrary::MeshLibrary() {
+    models_.reserve(std::size(kEntries) + 1);
+    for (const Entry& e : kEntries) {
+        index_.emplace(e.name, static_cast<int>(models_.size()));
+        models_.push_back(ModelArt{e.name, e.build(), e.vehicle, e.effectSeconds});
+    }
+    models_.push_back(ModelArt{"(missing)", missingModel(), false, 0.0f});
+}
+
+const ModelArt* MeshLibrary::find(std::string_view name) const {
+    const int i = indexOf(name);
+    return i < 0 ? nullptr : &models_[static_cast<std::size_t>(i)];
+}
+
+int MeshLibrary::indexOf(std::string_view name) const {
+    const auto it = index_.find(name);
+    return it == index_.end() ? -1 : it->second;
+}
+
+}  // namespace varno::art

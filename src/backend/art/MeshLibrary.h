@@ -1,0 +1,41 @@
+#pragma once
+// Every model the scenes name (scenes/Meshes.h), built once at start-up, with what the renderer
+// needs to know about each beyond its triangles.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/art/Mesh.h"
+
+namespace varno::art {
+
+struct ModelArt {
+    std::string name;
+    Mesh mesh;
+    bool vehicle = false;       // a soft shadow under it
+    float effectSeconds = 0.0f;  // > 0: a one-shot effect, animated over this long from its start
+};
+
+class MeshLibrary {
+public:
+    MeshLibrary();  // builds every model
+
+    // Null for a name no model has.
+    const ModelArt* find(std::string_view name) const;
+    const ModelArt& missing() const { return models_.back(); }
+    // Every model; the stand-in for unknown names is the last.
+    const std::vector<ModelArt>& models() const { return models_; }
+    int indexOf(std::string_view name) const;  // -1 when unknown
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<ModelArt> models_;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
+};
+
+}  // namespace varno::art

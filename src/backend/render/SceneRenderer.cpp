@@ -1,0 +1,325 @@
+#include "backend/render/SceneRenderer.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "backend/render/SceneShaders.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Model.h"
+
+namespace varno::render {
+namespace {
+
+// Toward the sun: high, behind the camera and to its left, so the faces the camera sees are lit
+// and the right-hand sides fall into shade.
+const Vec3 kSunDirection = glm::normalize(Vec3(-0.45f, 0.8f, -0.4f));
+constexpr float kShadowLift = 0.025f;  // above the road, under everything standing on it
+
+void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    const GLuint buffers[] = {meshBuffer_, instanceBuffer_, quadBuffer_, shadowBuffer_};
+    glDeleteBuffers(4, buffers);
+    const GLuint arrays[] = {modelVao_, shadowVao_, skyVao_};
+    glDeleteVertexArrays(3, arrays);
+}
+
+bool SceneRenderer::init(bool gles, std::string& error) {
+    if (!modelProgram_.build(kModelVertex, kModelFragment, gles, error)) return false;
+    if (!skyProgram_.build(kSkyVertex, kSkyFragment, gles, error)) return false;
+    if (!shadowProgram_.build(kShadowVertex, kShadowFragment, gles, error)) return false;
+    glGenVertexArrays(1, &skyVao_);
+    uploadMeshes();
+
+    // The shadow: one quad, drawn once per shadow.
+    glGenVertexArrays(1, &shadowVao_);
+    glBindVertexArray(shadowVao_);
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenBuffers(1, &quadBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &shadowBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+    for (GLuint a = 1; a <= 2; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(Shadow),
+                              offset((a - 1) * sizeof(Vec4)));
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::uploadMeshes() {
+    std::vector<art::Vertex> all;
+    const auto& models = library_.models();
+    batches_.resize(models.size());
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const art::ModelArt& m = models[i];
+        Batch& b = batches_[i];
+        for (std::size_t k = 0; k < art::kMaterialCount; ++k) {
+            const auto& part = m.mesh.parts[k];
+            b.parts[k] = Range{static_cast<GLint>(all.size()), static_cast<GLsizei>(part.size())};
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        b.min = m.mesh.min;
+        b.max = m.mesh.max;
+        b.vehicle = m.vehicle;
+        b.effectSeconds = m.effectSeconds;
+        b.setting = settingOf(m.name);
+    }
+    glGenVertexArrays(1, &modelVao_);
+    glBindVertexArray(modelVao_);
+    glGenBuffers(1, &meshBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(art::Vertex)),
+                 all.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(art::Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(art::Vertex, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, motion)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, code)));
+    glGenBuffers(1, &instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint a = 4; a <= 9; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    setUpInstanceAttributes(0);
+    glBindVertexArray(0);
+}
+
+// The instance attributes read from the batch's first instance on (GLES 3.0 has no base instance).
+void SceneRenderer::setUpInstanceAttributes(std::size_t first) {
+    const GLsizei stride = sizeof(Instance);
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint a = 4; a <= 9; ++a)
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride, offset(base + (a - 4) * sizeof(Vec4)));
+}
+
+int SceneRenderer::batchFor(const std::string& mesh) {
+    const int i = library_.indexOf(mesh);
+    if (i >= 0) return i;
+    if (reported_.insert(mesh).second) log::warn("no model named '" + mesh + "': drawn as a box");
+    return static_cast<int>(library_.models().size()) - 1;
+}
+
+// The object's world transform with the animation of every controller above it applied where
+// that controller sits.
+glm::mat4 SceneRenderer::animatedWorld(const GameObject& object) {
+    glm::mat4 world = object.localToWorld();
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const Animator* a = o->getComponent<Animator>();
+        if (!a) continue;
+        const glm::mat4 at = o->localToWorld();
+        world = at * motion_.local(*a) * glm::inverse(at) * world;
+    }
+    return world;
+}
+
+SceneRenderer::View SceneRenderer::view(Engine& engine, float aspect) const {
+    View v;
+    const GameObject* holder = engine.findWithTag("MainCamera");
+    const Camera* camera = holder ? holder->getComponent<Camera>() : nullptr;
+    if (!camera) camera = engine.findObjectOfType<Camera>();
+    float fov = 60.0f, nearPlane = 0.3f, farPlane = 400.0f;
+    glm::mat4 place = glm::translate(glm::mat4(1.0f), Vec3(0.0f, 3.0f, -8.0f));
+    if (camera) {
+        const GameObject& o = camera->gameObject();
+        place = glm::translate(glm::mat4(1.0f), o.position() + camera->shake) *
+                glm::mat4_cast(o.rotation());
+        fov = camera->fieldOfView;
+        nearPlane = camera->nearPlane;
+        farPlane = camera->farPlane;
+    }
+    // The game's world is left-handed (+x right, +z into the screen): mirroring z turns it into
+    // GL's view space, which also turns every winding round (see the front-face setting).
+    const glm::mat4 toView = glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(place);
+    const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
+    v.viewProjection = projection * toView;
+    v.eye = Vec3(place[3]);
+    return v;
+}
+
+void SceneRenderer::addShadow(const Batch& batch, const glm::mat4& world) {
+    const Vec3 origin(world[3]);
+    const Vec3 forward(world[2]);
+    const Vec3 side(world[0]);
+    const float height = std::max(0.0f, origin.y + batch.min.y);
+    const float fade = std::clamp(1.0f - height / 14.0f, 0.15f, 1.0f);
+    const float spread = 1.0f + height * 0.04f;
+    const float halfX = std::max(std::abs(batch.min.x), std::abs(batch.max.x)) * glm::length(side);
+    const float halfZ = std::max(std::abs(batch.min.z), std::abs(batch.max.z)) * glm::length(forward);
+    Shadow s;
+    s.place = Vec4(origin.x, kShadowLift, origin.z, std::atan2(forward.x, forward.z));
+    s.size = Vec4(halfX * 1.25f * spread, halfZ * 1.15f * spread, 0.55f * fade, 0.0f);
+    shadows_.push_back(s);
+}
+
+void SceneRenderer::collect(Engine& engine) {
+    for (Batch& b : batches_) b.instances.clear();
+    shadows_.clear();
+    const double now = engine.time().time;
+    const auto& objects = engine.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        GameObject* o = objects[i];
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        const Model* model = o->getComponent<Model>();
+        if (!model) continue;
+        Batch& batch = batches_[static_cast<std::size_t>(batchFor(model->mesh))];
+        const float age = activation_.age(o, now);
+        float life = 0.0f;
+        if (batch.effectSeconds > 0.0f) {
+            life = age / batch.effectSeconds;
+            if (life >= 1.0f) continue;
+        }
+        Instance inst;
+        inst.model = animatedWorld(*o);
+        inst.tint = model->tint;
+        inst.params = Vec4(age, life, std::fmod(static_cast<float>(i) * 0.618034f, 1.0f), 0.0f);
+        batch.instances.push_back(inst);
+        if (batch.vehicle && model->castsShadow) addShadow(batch, inst.model);
+    }
+}
+
+void SceneRenderer::drawSky(const View& v, const SkyLook& look) {
+    skyProgram_.use();
+    const glm::mat4 inverse = glm::inverse(v.viewProjection);
+    glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    glUniform3fv(skyProgram_.uniform("uEye"), 1, glm::value_ptr(v.eye));
+    glUniform3fv(skyProgram_.uniform("uZenith"), 1, glm::value_ptr(look.zenith));
+    glUniform3fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(look.horizon));
+    glUniform3fv(skyProgram_.uniform("uFogColour"), 1, glm::value_ptr(look.horizon));
+    glUniform3fv(skyProgram_.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
+    glUniform3fv(skyProgram_.uniform("uSunColour"), 1, glm::value_ptr(look.sunColour));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::setModelUniforms(const View& v, const SkyLook& look, float time) {
+    modelProgram_.use();
+    glUniformMatrix4fv(modelProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(v.viewProjection));
+    glUniform1f(modelProgram_.uniform("uTime"), time);
+    glUniform3fv(modelProgram_.uniform("uEye"), 1, glm::value_ptr(v.eye));
+    glUniform3fv(modelProgram_.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
+    glUniform3fv(modelProgram_.uniform("uSunColour"), 1, glm::value_ptr(look.sunColour));
+    glUniform3fv(modelProgram_.uniform("uSkyLight"), 1, glm::value_ptr(look.skyLight));
+    glUniform3fv(modelProgram_.uniform("uGroundLight"), 1, glm::value_ptr(look.groundLight));
+    glUniform3fv(modelProgram_.uniform("uFogColour"), 1, glm::value_ptr(look.horizon));
+    glUniform2f(modelProgram_.uniform("uFog"), look.fogStart, look.fogEnd);
+}
+
+void SceneRenderer::drawPass(art::Material material) {
+    const auto k = static_cast<std::size_t>(material);
+    glUniform1i(modelProgram_.uniform("uAdditive"), material == art::Material::Additive ? 1 : 0);
+    glBindVertexArray(modelVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (const Batch& b : batches_) {
+        if (b.instances.empty() || b.parts[k].count == 0) continue;
+        setUpInstanceAttributes(b.offset);
+        glDrawArraysInstanced(GL_TRIANGLES, b.parts[k].first, b.parts[k].count,
+                              static_cast<GLsizei>(b.instances.size()));
+        ++stats_.drawCalls;
+    }
+}
+
+void SceneRenderer::drawShadows(const View& v) {
+    if (shadows_.empty()) return;
+    shadowProgram_.use();
+    glUniformMatrix4fv(shadowProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(v.viewProjection));
+    glBindVertexArray(shadowVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows_.size() * sizeof(Shadow)),
+                 shadows_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows_.size()));
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::render(Engine& engine, int width, int height) {
+    stats_ = SceneStats{};
+    const double now = engine.time().time;
+    const float dt = static_cast<float>(std::clamp(now - lastTime_, 0.0, 0.25));
+    lastTime_ = now;
+    if (engine.sceneLoads() != sceneLoads_) {
+        sceneLoads_ = engine.sceneLoads();
+        mood_.snap();
+    }
+    activation_.beginFrame(engine.frameSerial(), engine.sceneLoads());
+    motion_.beginFrame(engine.time().realtime, now, dt, engine.sceneLoads());
+
+    const View v = view(engine, static_cast<float>(width) / static_cast<float>(std::max(1, height)));
+    collect(engine);
+    mood_.clear();
+    for (const Batch& b : batches_) {
+        if (b.setting == Setting::Count) continue;
+        for (const Instance& inst : b.instances) {
+            const float distance = glm::length(Vec3(inst.model[3]) - v.eye);
+            mood_.vote(b.setting, 1.0f / (1.0f + distance / 30.0f));
+        }
+    }
+    const SkyLook& look = mood_.settle(dt);
+
+    upload_.clear();
+    for (Batch& b : batches_) {
+        b.offset = upload_.size();
+        upload_.insert(upload_.end(), b.instances.begin(), b.instances.end());
+        stats_.instances += static_cast<int>(b.instances.size());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
+                 upload_.data(), GL_STREAM_DRAW);
+
+    glViewport(0, 0, width, height);
+    glClearColor(look.horizon.x, look.horizon.y, look.horizon.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawSky(v, look);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    setModelUniforms(v, look, static_cast<float>(now));
+    drawPass(art::Material::Opaque);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    drawShadows(v);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    glEnable(GL_CULL_FACE);
+    modelProgram_.use();
+    drawPass(art::Material::Blend);
+    glBlendFunc(GL_ONE, GL_ONE);
+    drawPass(art::Material::Additive);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+}  // namespace varno::render

@@ -1,0 +1,98 @@
+#pragma once
+// Draws the scene's models as the main camera sees them: sky, instanced meshes batched by model
+// and material, soft shadows under vehicles, then the glowing and see-through parts.
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "backend/art/MeshLibrary.h"
+#include "backend/gl/Shader.h"
+#include "backend/render/ActivationClock.h"
+#include "backend/render/ModelMotion.h"
+#include "backend/render/SkyLook.h"
+
+namespace varno {
+class Engine;
+class GameObject;
+class Camera;
+}  // namespace varno
+
+namespace varno::render {
+
+struct SceneStats {
+    int drawCalls = 0;
+    int instances = 0;
+};
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(const art::MeshLibrary& library) : library_(library) {}
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Builds the programs and uploads every mesh; false with the reason on failure.
+    bool init(bool gles, std::string& error);
+    // Into the bound framebuffer, a viewport of width x height pixels.
+    void render(Engine& engine, int width, int height);
+    const SceneStats& stats() const { return stats_; }
+
+private:
+    struct Instance {
+        glm::mat4 model;
+        Vec4 tint;
+        Vec4 params;  // age, share of life, seed, unused
+    };
+    struct Shadow {
+        Vec4 place;  // x, y, z, yaw
+        Vec4 size;   // half x, half z, darkness, unused
+    };
+    struct Range {
+        GLint first = 0;
+        GLsizei count = 0;
+    };
+    struct Batch {
+        std::array<Range, art::kMaterialCount> parts;
+        Vec3 min{0.0f}, max{0.0f};
+        bool vehicle = false;
+        float effectSeconds = 0.0f;
+        Setting setting = Setting::Count;
+        std::vector<Instance> instances;
+        std::size_t offset = 0;  // first instance in the upload
+    };
+    struct View {
+        glm::mat4 viewProjection{1.0f};
+        Vec3 eye{0.0f};
+    };
+
+    void uploadMeshes();
+    void setUpInstanceAttributes(std::size_t firstInstance);
+    int batchFor(const std::string& mesh);
+    glm::mat4 animatedWorld(const GameObject& object);
+    void collect(Engine& engine);
+    void addShadow(const Batch& batch, const glm::mat4& world);
+    View view(Engine& engine, float aspect) const;
+    void drawSky(const View& v, const SkyLook& look);
+    void setModelUniforms(const View& v, const SkyLook& look, float time);
+    void drawPass(art::Material material);
+    void drawShadows(const View& v);
+
+    const art::MeshLibrary& library_;
+    gl::Program modelProgram_, skyProgram_, shadowProgram_;
+    GLuint meshBuffer_ = 0, instanceBuffer_ = 0, modelVao_ = 0;
+    GLuint quadBuffer_ = 0, shadowBuffer_ = 0, shadowVao_ = 0, skyVao_ = 0;
+    std::vector<Batch> batches_;
+    std::vector<Instance> upload_;
+    std::vector<Shadow> shadows_;
+    std::unordered_set<std::string> reported_;  // unknown mesh names, logged once each
+    ActivationClock activation_;
+    ModelMotion motion_;
+    SkyMood mood_;
+    SceneStats stats_;
+    double lastTime_ = 0.0;
+    int sceneLoads_ = -1;
+};
+
+}  // namespace varno::render
