@@ -2,6 +2,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/Services.h"
 #include "scenes/gameplay/GameplayParts.h"
+#include "scenes/gameplay/MissionParts.h"
 
 namespace varno {
 
@@ -15,6 +16,8 @@ void buildGameplayScene(Engine& engine) {
     buildTrafficGenerator(engine);
     buildCamera(engine, &car);
     buildCheckpointGate(engine);
+    buildLiveBroadcast(engine, car);
+    buildMissionTrackers(engine);  // last: its result line sits on the results panel
 }
 
 }  // namespace varno

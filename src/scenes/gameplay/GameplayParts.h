@@ -18,4 +18,7 @@ void buildCamera(Engine& engine, CarMovement* car);
 // The checkpoint gate that meets the car at each checkpoint.
 void buildCheckpointGate(Engine& engine);
 
+// The live broadcast: the news helicopter, its overlay and the marker circle, wired to the car.
+void buildLiveBroadcast(Engine& engine, CarMovement& car);
+
 }  // namespace varno

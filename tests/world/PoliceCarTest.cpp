@@ -1,0 +1,86 @@
+#include "world/TrafficFixture.h"
+
+namespace varno::test {
+namespace {
+
+class PoliceCarTest : public TrafficFixture {};
+
+TEST_F(PoliceCarTest, ChaseSpeedFollowsThePlayerOutsideTheMinusEightBand) {
+    struct Case {
+        float z;
+        float expected;
+    } cases[] = {{-8.0f, 8.0f}, {-4.0f, 8.0f}, {5.0f, 15.0f}, {-12.0f, 25.0f}};
+    for (const Case& c : cases) {
+        PoliceCar& p = police(0, 2.8f, c.z, 20.0f);  // 20 matches the world: it holds its depth
+        p.finalSpeed = 8.0f;
+        step();
+        EXPECT_FLOAT_EQ(p.finalSpeed, c.expected) << "at z " << c.z;
+        p.gameObject().setActive(false);
+    }
+}
+
+TEST_F(PoliceCarTest, AheadOfThePlayerItTakesThePlayersLaneAtMostOnceASecond) {
+    car->curpos = 1.4f;
+    PoliceCar& p = police(0, 2.8f, 40.0f, 15.0f);
+    p.n = 0.0f;
+    step(30);
+    EXPECT_FLOAT_EQ(p.finalPos, 2.8f);
+    step(31);
+    EXPECT_FLOAT_EQ(p.finalPos, 1.4f);
+    car->curpos = -1.4f;
+    step(30);
+    EXPECT_FLOAT_EQ(p.finalPos, 1.4f);
+    step(31);
+    EXPECT_FLOAT_EQ(p.finalPos, -1.4f);
+}
+
+TEST_F(PoliceCarTest, DodgesTowardTheCentreThenWaitsOutItsCooldown) {
+    PoliceCar& p = police(0, 0.0f, 20.0f, 15.0f);
+    obstacle("trafficcar", 0.0f, 30.0f);  // 9 ahead: the long ray only
+    step();
+    EXPECT_FLOAT_EQ(p.finalPos, -1.4f);  // from lane 0 it goes left
+    EXPECT_TRUE(p.check);
+    step(10);
+    EXPECT_FLOAT_EQ(p.finalPos, -1.4f);  // the cooldown holds it
+    step(12);
+    EXPECT_FALSE(p.check && p.m == 0.0f);
+    EXPECT_FLOAT_EQ(p.finalPos, 0.0f);  // seen again after 0.3 s: back toward the centre
+}
+
+TEST_F(PoliceCarTest, DrivingIntoThePlayerFromBehindIsAKill) {
+    PoliceCar& p = police(0, 0.0f, -12.0f, 20.0f);
+    step();
+    EXPECT_FALSE(p.gameObject().activeSelf());
+    EXPECT_EQ(car->missionkill, 1);
+    EXPECT_EQ(car->coinCount, 1);
+    EXPECT_EQ(activeBlasts(), 1);
+}
+
+TEST_F(PoliceCarTest, ThePlayerWithinTheLongRayMakesItDodgeFromLaneZero) {
+    PoliceCar& p = police(0, 0.0f, -16.0f, 20.0f);
+    step();
+    EXPECT_TRUE(p.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(p.finalPos, -1.4f);
+}
+
+TEST_F(PoliceCarTest, RamsTrafficOutOfItsWayWithoutCredit) {
+    PoliceCar& p = police(0, 2.8f, 20.0f, 20.0f);
+    TrafficCarMovement& t = traffic(0, 2.8f, 26.0f, 20.0f);
+    step();
+    EXPECT_FALSE(t.gameObject().activeSelf());
+    EXPECT_TRUE(p.gameObject().activeSelf());
+    EXPECT_EQ(car->missionkill, 0);
+}
+
+TEST_F(PoliceCarTest, PushedOffTheRoadCountsAsAKill) {
+    PoliceCar& p = police(0, 1.4f, 30.0f, 20.0f);
+    p.finalPos = 4.2f;
+    p.sidespeed = 8.0f;
+    for (int i = 0; i < 60 && p.gameObject().activeSelf(); ++i)
+        step();
+    EXPECT_FALSE(p.gameObject().activeSelf());
+    EXPECT_EQ(car->missionkill, 1);
+}
+
+}  // namespace
+}  // namespace varno::test
