@@ -160,6 +160,7 @@ public:
     // --- life cycle ---------------------------------------------------------------------------
     void start() override;
     void update() override;
+    void onDestroy() override;
     void onTriggerEnter(BoxCollider& other) override;
     void onApplicationPause(bool paused) override;
 
@@ -224,6 +225,9 @@ private:
     void longPressSlide(float dt);
     void laneGlide();
     void approachSpeed(float dt);
+
+    // Pickups: turns the car into power vehicle `index` and switches the pickup off.
+    void takePowerVehicle(int index, GameObject& pickup);
 
     GameObject* selectedCar() const;  // cars[Profile "cars"], null when out of range
     void setCarFlag(const char* flag, bool on);
