@@ -5,6 +5,7 @@
 #include "menu/MenuWidgets.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
+#include "services/MultiplayerManager.h"
 
 namespace varno {
 
@@ -22,6 +23,8 @@ void LoadingPageMenu::start() {
 }
 
 void LoadingPageMenu::LoadLevel(int sceneindex) {
+    if (MultiplayerManager* services = MultiplayerManager::Instance())
+        services->RecordEvent("GamePlay", "Mode", "Normal");
     startSequence("LoadAsynchronously", LoadAsynchronously(sceneindex));
 }
 

@@ -1,14 +1,20 @@
 #include "menu/MenuManager.h"
 
+#include "menu/AndroidShare.h"
 #include "menu/DataManager.h"
 #include "menu/MenuText.h"
 #include "menu/MenuWidgets.h"
 #include "menu/Saturated.h"
 #include "menu/ShopingCArt.h"
 #include "menu/UpgradePrices.h"
+#include "missions/MissionScript.h"
+#include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "profile/FirstVisit.h"
 #include "profile/ProfileKeys.h"
+#include "services/AdsManager.h"
+#include "services/MultiplayerManager.h"
 
 namespace varno {
 namespace {
@@ -18,6 +24,7 @@ constexpr float kFullTank = 1.0f;
 constexpr float kPetrolReward = 0.2f;
 constexpr int kCoinReward = 300;
 constexpr int kRefillDelaySeconds = 180;  // each drive moves the refill time this much later
+constexpr float kMenuVolume = 0.5f;       // the drive lowers it to 0.2
 
 enum RewardIndex { kSkipMission = 3, kPetrolVideo = 4, kCoinsVideo = 5 };
 
@@ -111,6 +118,9 @@ void MenuManager::reflect(ClassBuilder<MenuManager>& c) {
         .op("coinsCHeck", &MenuManager::coinsCHeck)
         .op("Quit", &MenuManager::Quit)
         .op("Share", &MenuManager::Share)
+        .op("ShowLeadeboard", &MenuManager::ShowLeadeboard)
+        .op("ShowAcheivement", &MenuManager::ShowAcheivement)
+        .op("SkipButton", &MenuManager::SkipButton)
         .op("RewardFromVideo", &MenuManager::RewardFromVideo)
         .op("CarProfileSetup", &MenuManager::CarProfileSetup)
         .op("CheckPurchaseButton", &MenuManager::CheckPurchaseButton)
@@ -136,10 +146,14 @@ VARNO_REGISTER(MenuManager)
 
 void MenuManager::awake() {
     engine().time().timeScale = 1.0f;
+    if (MultiplayerManager* services = MultiplayerManager::Instance())
+        if (auto* source = services->gameObject().getComponent<AudioSource>())
+            source->volume = kMenuVolume;
 }
 
 void MenuManager::start() {
     ProfileStore& store = engine().store();
+    AdsManager::OnRewardUserUpdate.add(this, [this](int index) { RewardFromVideo(index); });
     CarSelectedpower = 0;
     // The model of the car chosen last; every model starts hidden in the scene.
     menu::setActive(menu::refAt(cars, store.getInt(keys::cars)), true);
@@ -155,7 +169,9 @@ void MenuManager::start() {
     soundCheck();
 }
 
-void MenuManager::onDestroy() {}
+void MenuManager::onDestroy() {
+    AdsManager::OnRewardUserUpdate.remove(this);
+}
 
 // --- play button ------------------------------------------------------------------------
 
@@ -239,17 +255,51 @@ void MenuManager::Quit() {
 
 // Without the Android side the platform's own facility stands in: the clipboard.
 void MenuManager::Share() {
-    engine().clipboard = subject + "\n" + body;
-    if (shop) shop->ShowMsg("Copied to clipboard!");
+    JavaBridge& java = engine().bridge();
+    if (!java.available()) {
+        engine().clipboard = subject + "\n" + body;
+        if (shop) shop->ShowMsg("Copied to clipboard!");
+        return;
+    }
+    try {
+        menu::shareOnAndroid(java, subject, body);
+    } catch (const JavaError& e) {
+        log::warn(std::string("sharing failed on the Java side: ") + e.what());
+    }
+}
+
+void MenuManager::ShowLeadeboard() {
+    if (MultiplayerManager* services = MultiplayerManager::Instance())
+        services->LeaderBoardUIOpen();
+}
+
+void MenuManager::ShowAcheivement() {
+    if (MultiplayerManager* services = MultiplayerManager::Instance())
+        services->AchievementUIOpen();
+}
+
+void MenuManager::SkipButton() {
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsRewardedAdLoaded())
+        ads->ShowRewardedAd(kSkipMission);
+    else if (shop)
+        shop->ShowMsg("No Ads are available.");
+}
+
+// A skip earns on the missions screen what a completed mission earns.
+void MenuManager::skipMission() {
+    ProfileStore& store = engine().store();
+    store.setInt(keys::MissionCount, menu::addSaturated(store.getInt(keys::MissionCount), 1));
+    store.setInt(keys::NewMission, 1);
+    if (GameObject* missions = engine().find("MIssionManager"))
+        if (auto* script = missions->getComponent<MissionScript>()) script->SetALL();
 }
 
 void MenuManager::RewardFromVideo(int index) {
     ProfileStore& store = engine().store();
     switch (index) {
         case kSkipMission:
-            store.setInt(keys::MissionCount,
-                         menu::addSaturated(store.getInt(keys::MissionCount), 1));
-            store.setInt(keys::NewMission, 1);
+            skipMission();
             break;
         case kPetrolVideo:
             // A full tank earns nothing.

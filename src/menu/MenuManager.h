@@ -115,6 +115,7 @@ public:
     void SpinMoveMent();
 
 private:
+    void skipMission();
     void closeWheel();
     void leavePowerShowcase(bool touchLastElements);
     void startDrive();

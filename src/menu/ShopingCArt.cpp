@@ -6,6 +6,7 @@
 #include "menu/Saturated.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
+#include "services/AdsManager.h"
 
 namespace varno {
 namespace {
@@ -15,6 +16,10 @@ constexpr std::size_t kPetrolPage = 1;
 constexpr std::size_t kDiamondPage = 2;
 constexpr std::size_t kCoinsPage = 3;
 constexpr std::size_t kFrame = 4;
+
+// Rewarded videos offered here; the menu grants their rewards.
+constexpr int kPetrolVideo = 4;
+constexpr int kCoinsVideo = 5;
 
 }  // namespace
 
@@ -32,6 +37,8 @@ void ShopingCArt::reflect(ClassBuilder<ShopingCArt>& c) {
         .op("coinsButton", &ShopingCArt::coinsButton)
         .op("BackButton", &ShopingCArt::BackButton)
         .op("fullTank", &ShopingCArt::fullTank)
+        .op("videoAdForPetrol", &ShopingCArt::videoAdForPetrol)
+        .op("CoinButtonVideoAD", &ShopingCArt::CoinButtonVideoAD)
         .op("CoinButton1", &ShopingCArt::CoinButton1)
         .op("CoinButton2", &ShopingCArt::CoinButton2)
         .op("CoinButton3", &ShopingCArt::CoinButton3)
@@ -96,6 +103,18 @@ void ShopingCArt::fullTank() {
     SetData();
 }
 
+void ShopingCArt::rewardedVideo(int index) {
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && ads->IsRewardedAdLoaded())
+        ads->ShowRewardedAd(index);
+    else
+        ShowMsg("No Ads are available.");
+}
+
+void ShopingCArt::videoAdForPetrol() {
+    rewardedVideo(kPetrolVideo);
+}
+
 // --- coins and diamonds -----------------------------------------------------------------
 
 void ShopingCArt::coinPack(int diamonds, int coins) {
@@ -120,6 +139,10 @@ void ShopingCArt::CoinButton4() {
 }
 void ShopingCArt::CoinButton5() {
     coinPack(20, 10000);
+}
+
+void ShopingCArt::CoinButtonVideoAD() {
+    rewardedVideo(kCoinsVideo);
 }
 
 // The threshold is a minimum balance: the coins stay where they are.

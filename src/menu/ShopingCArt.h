@@ -33,6 +33,8 @@ public:
     void coinsButton();
     void BackButton();
     void fullTank();
+    void videoAdForPetrol();
+    void CoinButtonVideoAD();
     void CoinButton1();
     void CoinButton2();
     void CoinButton3();
@@ -52,6 +54,7 @@ private:
     void openPage(std::size_t page);
     void coinPack(int diamonds, int coins);
     void diamondPack(std::size_t threshold, int diamonds);
+    void rewardedVideo(int index);
 };
 
 }  // namespace varno

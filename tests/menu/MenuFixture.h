@@ -27,11 +27,12 @@ protected:
         load(kMenuScene);
         step(1, kMenuFrame);
     }
-    // A returning player: the first-visit values stored, a full tank with its timer stopped and
-    // an idle spin timer, then `adjust` for what the test needs before the menu opens.
+    // A returning player on a fresh Profile: the first-visit values stored, a full tank with its
+    // timer stopped and an idle spin timer, then `adjust` for what the test needs.
     template <class Adjust>
     void openMenuWith(Adjust adjust) {
         ProfileStore& s = engine->store();
+        s.clear();
         writeFirstVisitDefaults(s);
         s.setFloat(keys::petrol, 1.0f);
         s.setInt(keys::Petrolstatus, 1);
