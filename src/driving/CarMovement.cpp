@@ -6,7 +6,6 @@
 #include "missions/CheckpointMission.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
-#include "services/AdsManager.h"
 #include "world/PoolSearch.h"
 #include "world/sidepropsmove.h"
 
@@ -66,7 +65,6 @@ int powerVehicleForLevel(int level) {
 // --- set-up ---------------------------------------------------------------------------------
 
 void CarMovement::start() {
-    AdsManager::OnRewardUserUpdate.add(this, [this](int index) { RewardFromVideo(index); });
     myAudio = gameObject().getComponent<AudioSource>();
     liveTelecast = engine().random().range(5, 10);
     sparkList = makePool(engine(), spark);
@@ -89,10 +87,6 @@ void CarMovement::start() {
     missionDistance = 0;
     missioncheckpointCount = 0;
     SetPOwerCarfirstBuy();
-}
-
-void CarMovement::onDestroy() {
-    AdsManager::OnRewardUserUpdate.remove(this);
 }
 
 void CarMovement::CarProfileSetup() {
@@ -143,6 +137,7 @@ void CarMovement::TaptoStart() {
             for (GameObject* control : leftrightbutton)
                 setActive(control, false);
             curpos = 0.0f;
+            click = true;  // glide there, as the jet pickup does
         }
         setActive(turboeffect[0], true);
     }
@@ -268,8 +263,16 @@ void CarMovement::showDistance() {
     if (distSlider) distSlider->setValue(static_cast<float>(whole));
 }
 
+// The car has stopped once it is within 0.01 of rest. It may also step back and forth across 0
+// by more than that (there is no clamp at the target), so once the countdown has run out a speed
+// within one step of acceleration counts as rest too; and a car standing at the start of the
+// drive (a tap before it has rolled) has not stopped: its target is not 0.
 void CarMovement::stopTest() {
-    if (std::fabs(currentSpeed) >= kStoppedSpeed) return;
+    const float step = engine().time().deltaTime * finalAcc;
+    const bool atRest = std::fabs(currentSpeed) < kStoppedSpeed ||
+                        (finalSpeed == 0.0f && std::fabs(currentSpeed) <= step);
+    if (finalSpeed != 0.0f || !atRest) return;
+    currentSpeed = 0.0f;
     ChangePrice();
     setActive(continue_Obj, true);
     startSequence("countCont", countCont());

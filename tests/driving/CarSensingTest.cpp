@@ -121,7 +121,9 @@ TEST_F(CarSensingTest, DestroyMissionIsCheckedOnlyWhileItsTrackerIsActive) {
     car->liveTelecast = 1000;
     car->SetMissionKill();
     tracker->setActive(true);
+    step();  // its set-up finds the car
     mission->SetMission(1, 2, "Destroy 2 vehicles");
+    mission->startmission = true;
     car->missionkill = 0;
     car->SetMissionKill();
     ASSERT_NE(mission->progress, nullptr);
