@@ -17,7 +17,7 @@ inline void setNumberText(Label* label, long value, std::string_view suffix = {}
     char* end = std::to_chars(buffer.data(), buffer.data() + 24, value).ptr;
     const std::size_t room = static_cast<std::size_t>(buffer.data() + buffer.size() - end);
     const std::size_t tail = suffix.size() < room ? suffix.size() : room;
-    std::memcpy(end, suffix.data(), tail);
+    if (tail > 0) std::memcpy(end, suffix.data(), tail);  // an empty suffix may have no data
     label->setText(
         std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()) + tail));
 }
