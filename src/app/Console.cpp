@@ -7,6 +7,7 @@
 #include "app/Compare.h"
 #include "app/LineParser.h"
 #include "app/PathResolver.h"
+#include "app/ServiceValues.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -25,6 +26,18 @@ bool readCount(const std::string& text, long& out) {
 
 bool readDt(const std::string& text, float& out) {
     return parseFloat(text, out) && std::isfinite(out) && out >= 0.0f && out <= 3600.0f;
+}
+
+// A root that can never come into being (an unknown class or service value) makes `until` a bad
+// line rather than a wait.
+bool rootCanExist(Engine& engine, const ParsedPath& path, std::string& error) {
+    if (path.rootKind == 'C' && !findClass(path.root)) {
+        error = "no behaviour of class '" + path.root + "' in the scene";
+        return false;
+    }
+    std::size_t consumed = 0;
+    return path.rootKind != '@' ||
+           serviceValue(engine, path, consumed, error).kind != Node::Kind::Invalid;
 }
 
 std::string joinFrom(const std::vector<std::string>& w, std::size_t first) {
@@ -55,8 +68,14 @@ Console::Result Console::run(std::string_view line, int lineNumber) {
     ParsedLine parsed;
     std::string error;
     Result r = Ok;
-    if (!parseLine(line, parsed, error)) r = BadLine;
-    else if (!parsed.skip) r = execute(parsed.words, error);
+    if (!parseLine(line, parsed, error)) {
+        r = BadLine;
+    } else if (!parsed.skip) {
+        // Game code the line runs (a call, a click, an activation) finishes before any scene
+        // load or removal it asks for.
+        Engine::CallScope scope(engine_);
+        r = execute(parsed.words, error);
+    }
     if (r != Ok) err_ << "line " << lineNumber << ": " << error << std::endl;
     out_.flush();
     return r;
@@ -69,7 +88,6 @@ Console::Result Console::execute(const std::vector<std::string>& w, std::string&
         if (w.size() != 2 || !parseInt(w[1], index)) return error = "usage: scene N", BadLine;
         if (!engine_.hasScene(index)) return error = "no scene with build index " + w[1], BadLine;
         engine_.loadScene(index);
-        pressed_ = nullptr;
         return Ok;
     }
     if (cmd == "step") return stepCommand(w, error);
@@ -166,7 +184,7 @@ Console::Result Console::untilCommand(const std::vector<std::string>& w, std::st
         return error = "usage: until PATH OP VALUE [MAXFRAMES] [DT]", BadLine;
     if (!isComparison(w[2])) return error = "unknown comparison '" + w[2] + "'", BadLine;
     ParsedPath parsed;
-    if (!parsePath(w[1], parsed, error)) return BadLine;
+    if (!parsePath(w[1], parsed, error) || !rootCanExist(engine_, parsed, error)) return BadLine;
     std::string last = "nothing";
     for (long frame = 0;; ++frame) {
         std::string why;
@@ -217,13 +235,15 @@ Console::Result Console::callCommand(const std::vector<std::string>& w, std::str
 }
 
 Button* Console::control(const std::string& path, std::string& error) {
-    const std::string full = path;
-    const Node n = resolvePath(engine_, full, error);
+    const Node n = resolvePath(engine_, path, error);
     if (n.kind == Node::Kind::Invalid) return nullptr;
-    GameObject* o = n.kind == Node::Kind::Object      ? n.object
-                    : n.kind == Node::Kind::Component && n.component ? &n.component->gameObject()
-                                                                     : nullptr;
-    Button* b = o ? o->getComponent<Button>() : nullptr;
+    Button* b = nullptr;
+    if (n.kind == Node::Kind::Component && n.component) {
+        b = dynamic_cast<Button*>(n.component);  // a path to the button itself
+        if (!b) b = n.component->gameObject().getComponent<Button>();
+    } else if (n.kind == Node::Kind::Object && n.object) {
+        b = n.object->getComponent<Button>();
+    }
     if (!b) error = "'" + path + "' is not a control";
     return b;
 }
@@ -241,10 +261,13 @@ Console::Result Console::pointerCommand(const std::vector<std::string>& w, std::
             b->click();
         }
     } else if (w[0] == "down") {
-        if (reachable) b->pointerDown();
-        pressed_ = reachable ? b : nullptr;
+        // Only a press the control took counts; a scene load in between ends it.
+        const bool takes = reachable && b->interactable;
+        if (takes) b->pointerDown();
+        pressed_ = takes ? b : nullptr;
+        pressedInLoad_ = engine_.sceneLoads();
     } else {
-        const bool wasPressed = pressed_ == b;
+        const bool wasPressed = pressed_ == b && pressedInLoad_ == engine_.sceneLoads();
         pressed_ = nullptr;
         if (reachable) {
             b->pointerUp();

@@ -52,6 +52,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     Button* pressed_ = nullptr;  // the control the pointer went down on
+    int pressedInLoad_ = 0;      // the scene load it went down in
 };
 
 }  // namespace varno

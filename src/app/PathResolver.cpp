@@ -64,17 +64,17 @@ Node objectMember(Engine&, GameObject& o, std::string_view name, std::string& er
     return {};
 }
 
+// x, y, z; a size ("w,h") also answers to w and h.
 Node vectorMember(const Value& v, std::string_view name, std::string& error) {
-    const int axis = name == "x" || name == "w" ? 0 : name == "y" || name == "h" ? 1 : name == "z" ? 2 : -1;
-    if (axis >= 0) {
-        if (auto* v3 = std::get_if<Vec3>(&v)) {
-            const float f = (*v3)[axis];
-            return Node::leaf([f] { return Value(f); });
-        }
-        if (auto* v2 = std::get_if<Vec2>(&v); v2 && axis < 2) {
-            const float f = (*v2)[axis];
-            return Node::leaf([f] { return Value(f); });
-        }
+    const int axis = name == "x" ? 0 : name == "y" ? 1 : name == "z" ? 2 : -1;
+    if (auto* v3 = std::get_if<Vec3>(&v); v3 && axis >= 0) {
+        const float f = (*v3)[axis];
+        return Node::leaf([f] { return Value(f); });
+    }
+    const int sizeAxis = name == "w" ? 0 : name == "h" ? 1 : axis;
+    if (auto* v2 = std::get_if<Vec2>(&v); v2 && sizeAxis >= 0 && sizeAxis < 2) {
+        const float f = (*v2)[sizeAxis];
+        return Node::leaf([f] { return Value(f); });
     }
     error = "a value has no member '" + std::string(name) + "'";
     return {};
