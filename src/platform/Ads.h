@@ -3,7 +3,6 @@
 // tests. The SDK hands out ad objects: interstitials (one per request, shown once), its single
 // rewarded video, and banners. Their events are raised on the main thread, from update(), which
 // the engine calls at the start of every frame.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 //   AdsManager::OnRewardUserUpdate.remove(this);
 // Every subscriber receives every reward and ignores the indices it does not handle (1 and 2
 // belong to the player's car, 3 to 5 to the menu).
+#include <functional>
 #include <memory>
 #include <string>
 

@@ -31,10 +31,11 @@ struct RewardProbe {
     std::function<void()> then;
 
     void subscribe() {
-        AdsManager::OnRewardUserUpdate.add(this, [this](int index) {
+        OnRewardUserEvent handler = [this](int index) {
             got.push_back(index);
             if (then) then();
-        });
+        };
+        AdsManager::OnRewardUserUpdate.add(this, std::move(handler));
     }
     void unsubscribe() { AdsManager::OnRewardUserUpdate.remove(this); }
 };
