@@ -6,6 +6,7 @@
 #include "missions/CheckpointMission.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
+#include "services/AdsManager.h"
 #include "world/PoolSearch.h"
 #include "world/sidepropsmove.h"
 
@@ -65,6 +66,7 @@ int powerVehicleForLevel(int level) {
 // --- set-up ---------------------------------------------------------------------------------
 
 void CarMovement::start() {
+    AdsManager::OnRewardUserUpdate.add(this, [this](int index) { RewardFromVideo(index); });
     myAudio = gameObject().getComponent<AudioSource>();
     liveTelecast = engine().random().range(5, 10);
     sparkList = makePool(engine(), spark);
@@ -87,6 +89,10 @@ void CarMovement::start() {
     missionDistance = 0;
     missioncheckpointCount = 0;
     SetPOwerCarfirstBuy();
+}
+
+void CarMovement::onDestroy() {
+    AdsManager::OnRewardUserUpdate.remove(this);
 }
 
 void CarMovement::CarProfileSetup() {
