@@ -5,6 +5,7 @@
 #include "menu/MenuWidgets.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
+#include "scenes/Scenes.h"
 #include "services/MultiplayerManager.h"
 
 namespace varno {

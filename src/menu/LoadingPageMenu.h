@@ -12,8 +12,7 @@ class MenuManager;
 class LoadingPageMenu : public Behaviour {
     VARNO_CLASS(LoadingPageMenu)
 public:
-    static constexpr int kGameplayScene = 1;
-    // The engine's progress reaches 0.9 when the scene is all but ready, so it is shown against it.
+    // The progress is shown against 0.9, where a load is all but ready.
     static constexpr float kReadyProgress = 0.9f;
 
     Image* cir = nullptr;  // the progress ring
