@@ -12,6 +12,7 @@ void buildGameplayScene(Engine& engine) {
     buildServices(engine);
     CarMovement& car = buildPlayerCar(engine);
     buildHud(engine, car);
+    buildDrivePanels(engine, car);
     buildRoad(engine);
     buildTrafficGenerator(engine);
     buildCamera(engine, &car);

@@ -9,6 +9,9 @@ class CarMovement;
 CarMovement& buildPlayerCar(Engine& engine);
 // The drive's HUD on the 1280 x 720 canvas, wired to the car.
 void buildHud(Engine& engine, CarMovement& car);
+// The purchase panel's options, the pause control, and the continue, results and pause panels
+// and the ad cover, wired to the car.
+void buildDrivePanels(Engine& engine, CarMovement& car);
 // The road: scenery segments that leapfrog each other and clock the traffic.
 void buildRoad(Engine& engine);
 // The generator (tag "trafficmanager") with its vehicle, pickup and blast templates.

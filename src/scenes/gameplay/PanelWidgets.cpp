@@ -1,0 +1,44 @@
+#include "scenes/gameplay/PanelWidgets.h"
+
+namespace varno::panels {
+
+Image& addImage(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                const std::string& sprite, Vec4 color) {
+    Image& image = e.createObject(name, parent).addComponent<Image>();
+    image.rect = place;
+    image.sprite = Sprite{sprite};
+    image.color = color;
+    return image;
+}
+
+GameObject& addCover(Engine& e, const std::string& name, float dim) {
+    Image& cover =
+        addImage(e, name, nullptr, {.size = {1280, 720}}, "ui.cover", Vec4(0.0f, 0.0f, 0.0f, dim));
+    cover.gameObject().setActive(false);
+    return cover.gameObject();
+}
+
+Label& addLabel(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                float fontSize, std::string text, TextAlign align) {
+    Label& label = e.createObject(name, parent).addComponent<Label>();
+    label.rect = place;
+    label.fontSize = fontSize;
+    label.text = std::move(text);
+    label.align = align;
+    return label;
+}
+
+Button& addButton(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                  const std::string& sprite, std::initializer_list<Binding> calls,
+                  const std::string& caption, float fontSize) {
+    Image& image = addImage(e, name, parent, place, sprite);
+    Button& button = image.gameObject().addComponent<Button>();
+    button.rect = image.rect;
+    button.image = &image;
+    button.onClick.assign(calls.begin(), calls.end());
+    if (!caption.empty())
+        addLabel(e, name + "Text", &image.gameObject(), {.size = place.size}, fontSize, caption);
+    return button;
+}
+
+}  // namespace varno::panels
