@@ -4,7 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
-#include "world/PoolSearch.h"
+#include "world/RoadVehicle.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
 #include "world/sidepropsmove.h"
@@ -58,7 +58,7 @@ void PoliceCar::update() {
     possensor = self.position() + self.forward() * frontSensorStartPoint;
     shortRay();
     longRay();
-    edgesAndPowers();
+    testEdgesAndPowers(*this, -25.0f);
 }
 
 // 2-3. Hover around the player's speed; once ahead, take the player's lane every second.
@@ -79,13 +79,7 @@ void PoliceCar::chase(float dt) {
 void PoliceCar::steer(float dt) {
     GameObject& self = gameObject();
     relSpeed = speed + sidepropsmove::speed;
-    if (std::abs(finalPos - pos) > 0.1f) {
-        const bool right = finalPos > pos;
-        pos += right ? sidespeed * dt : -sidespeed * dt;
-        newAngle = right ? 6.0f : -6.0f;
-    } else {
-        newAngle = 0.0f;
-    }
+    newAngle = slideToward(pos, finalPos, sidespeed, dt);
     if (GameObject* body = self.child(0)) body->localRotation = eulerRotation(Vec3(0.0f, newAngle, 0.0f));
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 7.0f * dt;
     self.setPosition(Vec3(pos, 0.073f, self.position().z));
@@ -101,7 +95,7 @@ void PoliceCar::shortRay() {
     if (tag == "trafficcar")
         if (auto* t = hit.object->getComponent<TrafficCarMovement>()) t->Destroy();
     if (tag == "mycar") {
-        killCredit();
+        creditKill(car);
         Destroy();
     }
     if (tag == "policecar") finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
@@ -119,49 +113,8 @@ void PoliceCar::longRay() {
         }
 }
 
-void PoliceCar::edgesAndPowers() {
-    const Vec3 p = gameObject().position();
-    if (p.x > 2.8f) {
-        killCredit();
-        Destroy();
-    }
-    if (p.x < -2.8f) {
-        killCredit();
-        Destroy();
-    }
-    if (car && p.z < -4.0f && car->missionjeton) {
-        killCredit();
-        Destroy();
-    }
-    if (car && p.z < 15.0f && car->missiontankon && finalPos == car->curpos) {
-        car->tankexp();
-        killCredit();
-        Destroy();
-    }
-    if (p.z < -25.0f) {
-        noblast = true;
-        Destroy();
-    }
-    if (p.z > 130.0f) {
-        noblast = true;
-        Destroy();
-    }
-}
 
-void PoliceCar::killCredit() {
-    if (!car) return;
-    car->SetMissionKill();
-    car->coinCount += 1;
-    car->SetCoinText();
-}
 
-void PoliceCar::Destroy() {
-    if (!noblast && trafic)
-        if (GameObject* blast = firstFree(trafic->trafficBlastList)) {
-            blast->setPosition(gameObject().position());
-            blast->setActive(true);
-        }
-    gameObject().setActive(false);
-}
+void PoliceCar::Destroy() { explode(gameObject(), trafic, noblast); }
 
 }  // namespace varno

@@ -37,12 +37,10 @@ public:
     void Destroy();
 
 private:
-    void killCredit();
     void chase(float dt);
     void steer(float dt);
     void shortRay();
     void longRay();
-    void edgesAndPowers();
 };
 
 }  // namespace varno

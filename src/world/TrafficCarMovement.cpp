@@ -4,7 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
-#include "world/PoolSearch.h"
+#include "world/RoadVehicle.h"
 #include "world/TrafficGenerator.h"
 #include "world/sidepropsmove.h"
 
@@ -55,13 +55,7 @@ void TrafficCarMovement::update() {
 
     relSpeed = speed + sidepropsmove::speed;
 
-    if (std::abs(finalPos - pos) > 0.1f) {
-        const bool right = finalPos > pos;
-        pos += right ? sidespeed * dt : -sidespeed * dt;
-        newAngle = right ? 6.0f : -6.0f;
-    } else {
-        newAngle = 0.0f;
-    }
+    newAngle = slideToward(pos, finalPos, sidespeed, dt);
 
     if (GameObject* body = self.child(0))
         body->localRotation = glm::normalize(
@@ -76,7 +70,7 @@ void TrafficCarMovement::update() {
     self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
 
     lookAhead();
-    edgesAndPowers();
+    testEdgesAndPowers(*this, -10.0f);
 }
 
 void TrafficCarMovement::lookAhead() {
@@ -94,56 +88,13 @@ void TrafficCarMovement::lookAhead() {
         }
     if (tag == "policecar") Destroy();
     if (tag == "mycar") {
-        killCredit();
+        creditKill(car);
         Destroy();
     }
 }
 
-// Each test sees the position after the earlier ones: a car already destroyed by one may still
-// be credited again by a later one, as the rules say.
-void TrafficCarMovement::edgesAndPowers() {
-    const Vec3 p = gameObject().position();
-    if (p.x > 2.8f) {
-        killCredit();
-        Destroy();
-    }
-    if (p.x < -2.8f) {
-        killCredit();
-        Destroy();
-    }
-    if (car && p.z < -4.0f && car->missionjeton) {
-        killCredit();
-        Destroy();
-    }
-    if (car && p.z < 15.0f && car->missiontankon && finalPos == car->curpos) {
-        car->tankexp();
-        killCredit();
-        Destroy();
-    }
-    if (p.z < -10.0f) {
-        noblast = true;
-        Destroy();
-    }
-    if (p.z > 130.0f) {
-        noblast = true;
-        Destroy();
-    }
-}
 
-void TrafficCarMovement::killCredit() {
-    if (!car) return;
-    car->SetMissionKill();
-    car->coinCount += 1;
-    car->SetCoinText();
-}
 
-void TrafficCarMovement::Destroy() {
-    if (!noblast && trafic)
-        if (GameObject* blast = firstFree(trafic->trafficBlastList)) {
-            blast->setPosition(gameObject().position());
-            blast->setActive(true);
-        }
-    gameObject().setActive(false);
-}
+void TrafficCarMovement::Destroy() { explode(gameObject(), trafic, noblast); }
 
 }  // namespace varno

@@ -35,9 +35,7 @@ public:
     void Destroy();
 
 private:
-    void killCredit();
     void lookAhead();
-    void edgesAndPowers();
 };
 
 // The lane a traffic car draws when it leaves its pool: r in [0, 5) gives -2.8, -1.4, 2.8, 1.4, 0.

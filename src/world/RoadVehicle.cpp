@@ -1,0 +1,33 @@
+#include "world/RoadVehicle.h"
+
+#include <cmath>
+
+#include "world/PoolSearch.h"
+#include "world/TrafficGenerator.h"
+
+namespace varno {
+
+void creditKill(CarMovement* car) {
+    if (!car) return;
+    car->SetMissionKill();
+    car->coinCount += 1;
+    car->SetCoinText();
+}
+
+float slideToward(float& pos, float finalPos, float sidespeed, float dt) {
+    if (std::abs(finalPos - pos) <= 0.1f) return 0.0f;
+    const bool right = finalPos > pos;
+    pos += right ? sidespeed * dt : -sidespeed * dt;
+    return right ? 6.0f : -6.0f;
+}
+
+void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast) {
+    if (!noblast && trafic)
+        if (GameObject* blast = firstFree(trafic->trafficBlastList)) {
+            blast->setPosition(vehicle.position());
+            blast->setActive(true);
+        }
+    vehicle.setActive(false);
+}
+
+}  // namespace varno

@@ -1,0 +1,56 @@
+#pragma once
+// What traffic and police cars share: the kill credit to the player, the pooled blast of
+// Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
+#include "driving/CarMovement.h"
+#include "platform/GameObject.h"
+
+namespace varno {
+
+class TrafficGenerator;
+
+// The three calls on the player's car, in this order, when a vehicle dies because of the player.
+void creditKill(CarMovement* car);
+
+// Shows the first free blast of the generator's pool at the vehicle (unless noblast), then
+// switches the vehicle off, which returns it to its pool.
+void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast);
+
+// Lateral motion toward finalPos at sidespeed, with no snapping: a vehicle comes to rest
+// anywhere within 0.1 of its target. Returns the body's yaw target: +6, -6 or 0 degrees.
+float slideToward(float& pos, float finalPos, float sidespeed, float dt);
+
+// Each test sees the current position, independently and in this order; a vehicle already
+// destroyed by one is still subject to the later ones. `behind` is the depth past which the
+// vehicle is recycled without a blast or credit.
+template <class Vehicle>
+void testEdgesAndPowers(Vehicle& v, float behind) {
+    const Vec3 p = v.gameObject().position();
+    CarMovement* car = v.car;
+    if (p.x > 2.8f) {
+        creditKill(car);
+        v.Destroy();
+    }
+    if (p.x < -2.8f) {
+        creditKill(car);
+        v.Destroy();
+    }
+    if (car && p.z < -4.0f && car->missionjeton) {
+        creditKill(car);
+        v.Destroy();
+    }
+    if (car && p.z < 15.0f && car->missiontankon && v.finalPos == car->curpos) {
+        car->tankexp();
+        creditKill(car);
+        v.Destroy();
+    }
+    if (p.z < behind) {
+        v.noblast = true;
+        v.Destroy();
+    }
+    if (p.z > 130.0f) {
+        v.noblast = true;
+        v.Destroy();
+    }
+}
+
+}  // namespace varno
