@@ -29,10 +29,13 @@ protected:
         Probe& wheelProbe = withProbe(wheel, "wheel");
         carProbe.other = &wheel;
         carProbe.peer = &outside;
+        carProbe.others = {&wheel, &outside.gameObject(), nullptr};
         wheelProbe.other = &car;
         wheelProbe.peer = &carProbe;
         car.addComponent<BoxCollider>();
+        Image& paint = car.addComponent<Image>();
         Button& horn = wheel.addComponent<Button>();
+        horn.image = &paint;
         horn.onClick.push_back({&carProbe, "Ping"});
         horn.onClick.push_back({&outside, "Ping"});
         return car;
@@ -74,6 +77,9 @@ TEST_F(EngineCopy, ReferencesInsideTheTreePointAtTheCopiesAndOutsideOnesStay) {
     EXPECT_EQ(carProbe->peer, &outside);
     EXPECT_EQ(wheelProbe->other, &copy);
     EXPECT_EQ(wheelProbe->peer, carProbe);
+    EXPECT_THAT(carProbe->others, ElementsAre(wheel, &outside.gameObject(), nullptr));
+    EXPECT_EQ(wheel->getComponent<Button>()->image, copy.getComponent<Image>())
+        << "a widget's reference is remapped too";
 
     clearLog();
     wheel->getComponent<Button>()->click();

@@ -66,6 +66,7 @@ void Probe::reflect(ClassBuilder<Probe>& c) {
     c.field("label", &Probe::label)
         .field("other", &Probe::other)
         .field("peer", &Probe::peer)
+        .field("others", &Probe::others)
         .field("ticks", &Probe::ticks)
         .field("frames", &Probe::frames)
         .op("Ping", &Probe::Ping)

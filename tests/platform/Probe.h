@@ -26,6 +26,7 @@ public:
     std::string label = "probe";
     GameObject* other = nullptr;
     Probe* peer = nullptr;
+    std::vector<GameObject*> others;
     int ticks = 0;   // counted by the allocation-free sequences and delayed calls
     int frames = 0;  // updates seen
     BoxCollider* lastContact = nullptr;

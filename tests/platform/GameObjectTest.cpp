@@ -1,0 +1,127 @@
+// Scene objects' transforms and hierarchy: Euler angles applied z, then x, then y; forward +z,
+// right +x, up +y; world values through scaled and rotated parents.
+#include "platform/GameObject.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/EngineFixture.h"
+
+namespace varno::test {
+namespace {
+
+void expectNear(const Vec3& actual, const Vec3& expected, const char* what,
+                float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+class GameObjectTest : public EngineTest {};
+
+TEST_F(GameObjectTest, EulerAnglesTurnTheLocalAxes) {
+    struct Case {
+        Vec3 euler, forward, right, up;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, "none"},
+        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}, "yaw right"},
+        {{90, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}, "pitch down"},
+        {{0, 0, 90}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, "roll"},
+        {{90, 90, 0}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}, "x before y"},
+        {{0, 90, 90}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, "z before y"},
+    };
+    for (const Case& c : cases) {
+        GameObject& o = object("o");
+        o.setEulerAngles(c.euler);
+        expectNear(o.forward(), c.forward, c.what);
+        expectNear(o.right(), c.right, c.what);
+        expectNear(o.up(), c.up, c.what);
+        // Read back and applied again: close, though a pitch of 90 degrees reads back a few
+        // hundredths of a degree off.
+        const Quat back = eulerRotation(o.eulerAngles());
+        expectNear(back * Vec3(0, 0, 1), c.forward, c.what, 1e-3f);
+        expectNear(back * Vec3(1, 0, 0), c.right, c.what, 1e-3f);
+    }
+}
+
+TEST_F(GameObjectTest, WorldValuesGoThroughTheParents) {
+    GameObject& parent = object("parent");
+    parent.localPosition = {10, 0, 0};
+    parent.setEulerAngles({0, 90, 0});
+    parent.localScale = Vec3(2.0f);
+    GameObject& child = object("child", &parent);
+    child.localPosition = {0, 0, 1};
+    expectNear(child.position(), {12, 0, 0}, "the parent's turn and scale apply");
+    expectNear(child.forward(), {1, 0, 0}, "the child turns with its parent");
+    expectNear(child.lossyScale(), Vec3(2.0f), "scales multiply");
+    child.setPosition({10, 4, 0});
+    expectNear(child.localPosition, {0, 2, 0}, "a world position set through the parent");
+    child.translate({0, 0, 1});
+    expectNear(child.position(), {11, 4, 0}, "translate in its own space");
+    child.translate({0, 0, 1}, Space::World);
+    expectNear(child.position(), {11, 4, 1}, "translate in the world");
+}
+
+TEST_F(GameObjectTest, RotateAndLookAt) {
+    GameObject& o = object("o");
+    o.rotate({0, 90, 0});
+    o.rotate({90, 0, 0});
+    expectNear(o.forward(), {0, -1, 0}, "the second turn is about its own right axis");
+    GameObject& w = object("w");
+    w.rotate({90, 0, 0});
+    w.rotate({0, 90, 0}, Space::World);
+    expectNear(w.forward(), {0, -1, 0}, "a world turn about y leaves a downward look down");
+    expectNear(w.up(), {1, 0, 0}, "and turns its up");
+
+    GameObject& eye = object("eye");
+    eye.localPosition = {1, 1, 1};
+    eye.lookAt({1, 1, 5});
+    expectNear(eye.forward(), {0, 0, 1}, "looking ahead");
+    eye.lookAt({4, 1, 1});
+    expectNear(eye.forward(), {1, 0, 0}, "looking right");
+    expectNear(eye.up(), {0, 1, 0}, "up stays up");
+    eye.lookAt(eye.position());
+    expectNear(eye.forward(), {1, 0, 0}, "looking at itself changes nothing");
+}
+
+TEST_F(GameObjectTest, ReparentingKeepsTheLocalOrTheWorldTransform) {
+    GameObject& parent = object("parent");
+    parent.localPosition = {5, 0, 0};
+    parent.setEulerAngles({0, 90, 0});
+    GameObject& kept = object("kept");
+    kept.localPosition = {1, 2, 3};
+    kept.setParent(&parent, true);
+    expectNear(kept.position(), {1, 2, 3}, "world position stays");
+    expectNear(kept.forward(), {0, 0, 1}, "world rotation stays");
+    GameObject& local = object("local");
+    local.localPosition = {0, 0, 1};
+    local.setParent(&parent);
+    expectNear(local.localPosition, {0, 0, 1}, "local position kept");
+    expectNear(local.position(), {6, 0, 0}, "so the world one moves");
+}
+
+TEST_F(GameObjectTest, HierarchyQueries) {
+    GameObject& root = object("root");
+    GameObject& a = object("a", &root);
+    GameObject& b = object("b", &a);
+    EXPECT_EQ(root.child(0), &a);
+    EXPECT_EQ(root.child(5), nullptr);
+    EXPECT_EQ(root.findChild("a"), &a);
+    EXPECT_EQ(root.findChild("b"), nullptr) << "direct children only";
+    root.setParent(&b);
+    EXPECT_EQ(root.parent(), nullptr) << "no cycles";
+    a.setParent(&a);
+    EXPECT_EQ(a.parent(), &root);
+    Probe& deep = withProbe(b, "deep");
+    EXPECT_EQ(root.getComponentInChildren<Probe>(), &deep);
+    b.setParent(nullptr);
+    EXPECT_EQ(root.getComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(a.childCount(), 0u);
+}
+
+}  // namespace
+}  // namespace varno::test
