@@ -1,4 +1,5 @@
 #include "menu/MenuFixture.h"
+#include "scenes/MenuSettings.h"
 
 namespace varno::test {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(GarageTest, ACarNotOwnedLocksPlayAndUpgradesButShowsItsPrices) {
     }
     EXPECT_EQ(get("$AccPrice.text"), "1130") << "the Mustang's acceleration starts at 0.3";
     EXPECT_TRUE(active("CarpurchaseButton"));
-    EXPECT_EQ(get("$PurchasePrice.text"), "8000");
+    EXPECT_EQ(get("$PurchasePrice.text"), std::to_string(menuscene::kCarPrice[1]));
 
     runOk("click $PlayButton\nclick $PurchaseButtonAcc");
     EXPECT_FALSE(active("LoadingScreen"));
@@ -111,7 +112,7 @@ TEST_F(GarageTest, ACarNotOwnedLocksPlayAndUpgradesButShowsItsPrices) {
 }
 
 TEST_F(GarageTest, BuyingWithExactlyThePriceLeavesNothingAndUnlocksTheCar) {
-    openMenuWith([](ProfileStore& s) { s.setInt(keys::coins, 8000); });
+    openMenuWith([](ProfileStore& s) { s.setInt(keys::coins, menuscene::kCarPrice[1]); });
     showCar(1);
     click("CarpurchaseButton");
     EXPECT_EQ(storedInt(keys::coins), 0);

@@ -1,4 +1,5 @@
 #include "menu/MenuFixture.h"
+#include "scenes/MenuSettings.h"
 
 namespace varno::test {
 namespace {
@@ -61,14 +62,14 @@ TEST_F(PowerGarageTest, ADurationUpgradeShortOfCoinsSpendsNothing) {
 }
 
 TEST_F(PowerGarageTest, AVehicleNotOwnedIsBoughtWithExactlyItsPrice) {
-    openMenuWith([](ProfileStore& s) { s.setInt(keys::coins, 5000); });
+    openMenuWith([](ProfileStore& s) { s.setInt(keys::coins, menuscene::kPowerCarPrice[1]); });
     click("PowerButton");
     click("nextCarpower");
     EXPECT_EQ(get("$PowerCarName.text"), "BLOOD WARRIOR");
     EXPECT_TRUE(active("TankModel"));
     EXPECT_FALSE(active("MonsterModel"));
     EXPECT_TRUE(active("CarpurchaseButton"));
-    EXPECT_EQ(get("$PurchasePrice.text"), "5000");
+    EXPECT_EQ(get("$PurchasePrice.text"), std::to_string(menuscene::kPowerCarPrice[1]));
     EXPECT_EQ(get("$PurchaseButtonDuration.interactable"), "false");
 
     click("CarpurchaseButton");

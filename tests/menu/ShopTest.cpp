@@ -1,4 +1,5 @@
 #include "menu/MenuFixture.h"
+#include "scenes/MenuSettings.h"
 
 namespace varno::test {
 namespace {
@@ -34,23 +35,24 @@ TEST_F(ShopTest, CoinPacksSellAtExactlyTheirDiamondsAndNotOneBelow) {
 TEST_F(ShopTest, DiamondPacksNeedAMinimumBalanceAndSpendNoCoins) {
     struct Pack {
         const char* button;
-        int threshold, diamonds;
+        std::size_t threshold;  // index into the scene's thresholds
+        int diamonds;
     } const packs[] = {
-        {"Diamond_20", 100000, 20},      {"Diamond_130", 250000, 130},
-        {"Diamond_250", 500000, 250},    {"Diamond_500", 1000000, 500},
-        {"Diamond_1000", 2000000, 1000}, {"Diamond_1800", 3600000, 1800},
+        {"Diamond_20", 0, 20},   {"Diamond_130", 1, 130},   {"Diamond_250", 2, 250},
+        {"Diamond_500", 3, 500}, {"Diamond_1000", 4, 1000}, {"Diamond_1800", 5, 1800},
     };
     for (const Pack& p : packs) {
-        openMenuWith([&p](ProfileStore& s) { s.setInt(keys::coins, p.threshold); });
-        ASSERT_EQ(get("ShopingCArt.priceList"), "100000,250000,500000,1000000,2000000,3600000");
+        const int threshold = menuscene::kDiamondPackThresholds[p.threshold];
+        openMenuWith([threshold](ProfileStore& s) { s.setInt(keys::coins, threshold); });
+        ASSERT_EQ(shop().priceList, menuscene::kDiamondPackThresholds);
         click("DaimondButton");
         click(p.button);
         click(p.button);
         EXPECT_EQ(storedInt(keys::diamond), 10 + 2 * p.diamonds) << p.button;
-        EXPECT_EQ(storedInt(keys::coins), p.threshold) << p.button;
+        EXPECT_EQ(storedInt(keys::coins), threshold) << p.button;
         EXPECT_EQ(message(), "") << p.button;
 
-        openMenuWith([&p](ProfileStore& s) { s.setInt(keys::coins, p.threshold - 1); });
+        openMenuWith([threshold](ProfileStore& s) { s.setInt(keys::coins, threshold - 1); });
         click("DaimondButton");
         click(p.button);
         EXPECT_EQ(message(), "Low Balance") << p.button;
