@@ -102,11 +102,11 @@ void addContinuePanel(Engine& e, CarMovement& car) {
     GameObject* panel =
         &addImage(e, "ContinueBox", &cover, {.size = {560, 440}}, "ui.panel").gameObject();
     addLabel(e, "ContinueCaption", panel,
-             {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -24}, .size = {500, 50}}, 40,
+             {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {500, 50}}, 40,
              "CONTINUE?");
     car.continue_count = &addLabel(
         e, "ContinueCount", panel,
-        {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -84}, .size = {200, 120}}, 110,
+        {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -76}, .size = {200, 120}}, 110,
         "6");
     Button& pay =
         addButton(e, "buy_continue", panel,
