@@ -11,13 +11,26 @@ namespace varno {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 }  // namespace
 
 WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cli,
-                           const Settings&)
-    : engine_(engine), window_(window), frameLimit_(cli.frames), scene_(library_) {
-    scene_.init(window.gles(), setupError_);
+                           const Settings& settings)
+    : engine_(engine),
+      window_(window),
+      frameLimit_(cli.frames),
+      scene_(library_),
+      input_(settings.keys, cli.script.empty()) {
+    if (!scene_.init(window.gles(), setupError_)) return;
+    if (!font_.load(kFontPath, setupError_)) return;
+    if (!uiRenderer_.init(font_, window.gles(), setupError_)) return;
+    batch_.setFont(&font_);
+    if (const char* text = SDL_GetClipboardText()) {
+        clipboard_ = text;
+        SDL_free(const_cast<char*>(text));
+        engine_.clipboard = clipboard_;
+    }
 }
 
 WindowedGame::~WindowedGame() = default;
@@ -39,24 +52,55 @@ void WindowedGame::run() {
 }
 
 void WindowedGame::pumpEvents() {
+    input::PointerScene scene;
+    scene.targets = paintedSceneLoads_ == engine_.sceneLoads() ? &painter_.targets() : nullptr;
+    scene.canvas = canvas_;
+    scene.pixelsPerPoint = window_.pixelsPerPoint();
+    scene.pixelHeight = window_.pixelHeight();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
             window_.toggleFullscreen();
+            continue;
+        }
+        if (e.type == SDL_CLIPBOARDUPDATE) {
+            if (char* text = SDL_GetClipboardText()) {
+                clipboard_ = text;
+                engine_.clipboard = clipboard_;
+                SDL_free(text);
+            }
+            continue;
+        }
+        input_.handle(e, engine_, scene);
     }
+    input_.beginFrame(engine_);
+}
+
+// The game wrote the clipboard (a share text): hand it to the system.
+void WindowedGame::mirrorClipboard() {
+    if (engine_.clipboard == clipboard_) return;
+    clipboard_ = engine_.clipboard;
+    SDL_SetClipboardText(clipboard_.c_str());
 }
 
 void WindowedGame::draw() {
-    engine_.screen().width = window_.pixelWidth();
-    engine_.screen().height = window_.pixelHeight();
-    scene_.render(engine_, window_.pixelWidth(), window_.pixelHeight());
+    const int w = window_.pixelWidth(), h = window_.pixelHeight();
+    engine_.screen().width = w;
+    engine_.screen().height = h;
+    scene_.render(engine_, w, h);
+    canvas_ = ui::Canvas::fit(w, h);
+    batch_.clear();
+    painter_.paint(engine_, canvas_, batch_);
+    paintedSceneLoads_ = engine_.sceneLoads();
+    uiRenderer_.draw(batch_, canvas_, w, h);
 }
 
 void WindowedGame::stepFrame(float dt) {
     if (finished()) return;
     pumpEvents();
     engine_.frame(dt);
+    mirrorClipboard();
     draw();
     window_.swap();
     ++frames_;

@@ -1,6 +1,7 @@
 #pragma once
 // One windowed frame: window events and input -> the engine's frame -> the scene, the interface
 // and the overlays drawn -> sound updated -> swap. It is also the console's host in scripted runs.
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -8,7 +9,12 @@
 #include "app/Settings.h"
 #include "backend/Window.h"
 #include "backend/art/MeshLibrary.h"
+#include "backend/input/InputRouter.h"
 #include "backend/render/SceneRenderer.h"
+#include "backend/ui/Font.h"
+#include "backend/ui/UiBatch.h"
+#include "backend/ui/UiRenderer.h"
+#include "backend/ui/WidgetPainter.h"
 
 namespace varno {
 
@@ -30,6 +36,7 @@ public:
 
 private:
     void pumpEvents();
+    void mirrorClipboard();
     void draw();
 
     Engine& engine_;
@@ -40,6 +47,14 @@ private:
     std::string setupError_;
     art::MeshLibrary library_;
     render::SceneRenderer scene_;
+    ui::Font font_;
+    ui::UiBatch batch_;
+    ui::UiRenderer uiRenderer_;
+    ui::WidgetPainter painter_;
+    ui::Canvas canvas_;
+    int paintedSceneLoads_ = -1;
+    input::InputRouter input_;
+    std::string clipboard_;  // the text last exchanged with the system clipboard
 };
 
 }  // namespace varno

@@ -1,0 +1,29 @@
+#pragma once
+// Draws a frame's interface geometry over the scene in one call: the canvas mapped to the
+// viewport, straight alpha blending, the font atlas bound.
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "backend/gl/Shader.h"
+#include "backend/ui/CanvasLayout.h"
+#include "backend/ui/UiBatch.h"
+
+namespace varno::ui {
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool init(const Font& font, bool gles, std::string& error);
+    void draw(const UiBatch& batch, const Canvas& canvas, int pixelWidth, int pixelHeight);
+
+private:
+    gl::Program program_;
+    GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;
+};
+
+}  // namespace varno::ui
