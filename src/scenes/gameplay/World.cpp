@@ -13,7 +13,10 @@ namespace {
 
 // The camera rests behind the car (z -5) on the road's centre line, looking down the road.
 constexpr Vec3 kCameraStart{0.0f, 3.3f, -7.15f};
-constexpr float kCameraPitch = 12.0f;  // degrees down
+// The camera sits 3.3 above the road and only about 3 behind the car: looking 20 degrees down
+// through a 66 degree view keeps the whole car in the lower part of the picture.
+constexpr float kCameraPitch = 20.0f;  // degrees down
+constexpr float kCameraFieldOfView = 66.0f;
 constexpr Vec3 kGateStart{0.0f, 0.001f, 995.0f};
 
 }  // namespace
@@ -35,7 +38,7 @@ void buildCamera(Engine& engine, CarMovement* car) {
     camera.tag = "MainCamera";
     camera.localPosition = kCameraStart;
     camera.setEulerAngles(Vec3(kCameraPitch, 0.0f, 0.0f));
-    camera.addComponent<Camera>();
+    camera.addComponent<Camera>().fieldOfView = kCameraFieldOfView;
     camera.addComponent<AudioSource>();
     auto& follow = camera.addComponent<CameraMovement>();
     follow.shakeAmount = gameplay::kShakeAmount;
