@@ -1,12 +1,16 @@
 #include "driving/CarMovement.h"
 
+#include "driving/PowerVehicles.h"
+
 #include <cmath>
 
 #include "driving/NumberText.h"
+#include "driving/PowerVehicles.h"
 #include "missions/CheckpointMission.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
 #include "services/AdsManager.h"
+#include "services/MultiplayerManager.h"
 #include "world/PoolSearch.h"
 #include "world/sidepropsmove.h"
 
@@ -52,18 +56,16 @@ std::vector<GameObject*> makePool(Engine& engine, const GameObject* original) {
     return pool;
 }
 
-// The power vehicle of a pre-bought boost, by the player level; the same thresholds pick the
-// vehicle offered on the purchase panel.
-int powerVehicleForLevel(int level) {
-    if (level <= 8) return 0;
-    if (level <= 13) return 1;
-    if (level <= 18) return 2;
-    return 3;
-}
-
 }  // namespace
 
-// --- set-up ---------------------------------------------------------------------------------
+// --- awake and set-up ----------------------------------------------------------------------
+
+// The music of the game-services object plays under the drive at a lower volume; the menu
+// sets it back.
+void CarMovement::awake() {
+    if (MultiplayerManager* services = MultiplayerManager::Instance())
+        if (auto* music = services->gameObject().getComponent<AudioSource>()) music->volume = 0.2f;
+}
 
 void CarMovement::start() {
     AdsManager::OnRewardUserUpdate.add(this, [this](int index) { RewardFromVideo(index); });
@@ -128,11 +130,11 @@ void CarMovement::TaptoStart() {
     setActive(taptostart, false);
     setActive(purchase_start, false);
     if (powerboost) {
-        const int index = powerVehicleForLevel(engine().store().getInt(keys::Level));
-        const float duration = engine().store().getFloat(keys::powerDurationKey(index));
+        const int index = power::vehicleForLevel(engine().store().getInt(keys::Level));
         powerCarIndex = index;
         powerCarOn = true;
-        powerTimeLimit = static_cast<int>(duration * 10.0f) + 10;
+        powerTimeLimit =
+            power::durationSeconds(engine().store().getFloat(keys::powerDurationKey(index)));
         setActive(selectedCar(), false);
         setActive(at(powerCar, index), true);
         powerOnCounter = 0.0f;

@@ -158,6 +158,7 @@ public:
     GameObject* ADsPanel = nullptr;
 
     // --- life cycle ---------------------------------------------------------------------------
+    void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
