@@ -2,52 +2,52 @@
 
 namespace varno::ui {
 
-Place at(Place corner, Vec2 position, Vec2 size) {
-    corner.position = position;
-    corner.size = size;
-    return corner;
+Image& addImage(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                const std::string& sprite, Vec4 color) {
+    Image& image = e.createObject(name, parent).addComponent<Image>();
+    image.rect = place;
+    image.sprite = Sprite{sprite};
+    image.color = color;
+    return image;
 }
 
-RectLayout layout(const Place& p) { return RectLayout{p.anchor, p.pivot, p.position, p.size}; }
-
-GameObject& panel(Engine& e, const char* name, GameObject* parent) {
-    return e.createObject(name, parent);
+GameObject& addCover(Engine& e, const std::string& name, float dim) {
+    Image& cover =
+        addImage(e, name, nullptr, {.size = {1280, 720}}, "ui.cover", Vec4(0.0f, 0.0f, 0.0f, dim));
+    cover.gameObject().setActive(false);
+    return cover.gameObject();
 }
 
-Image& image(Engine& e, const char* name, GameObject& parent, const Place& p,
-             const std::string& sprite, float cornerRadius) {
-    Image& img = e.createObject(name, &parent).addComponent<Image>();
-    img.rect = layout(p);
-    img.sprite = Sprite{sprite};
-    img.cornerRadius = cornerRadius;
-    return img;
+Label& addLabel(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                float fontSize, std::string text, TextAlign align) {
+    Label& label = e.createObject(name, parent).addComponent<Label>();
+    label.rect = place;
+    label.fontSize = fontSize;
+    label.text = std::move(text);
+    label.align = align;
+    return label;
 }
 
-Label& label(Engine& e, const char* name, GameObject& parent, const Place& p, float fontSize,
-             const std::string& text, TextAlign align) {
-    Label& l = e.createObject(name, &parent).addComponent<Label>();
-    l.rect = layout(p);
-    l.fontSize = fontSize;
-    l.text = text;
-    l.align = align;
-    return l;
+Slider& addSlider(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                  float max, Vec4 fillColor) {
+    Slider& slider = e.createObject(name, parent).addComponent<Slider>();
+    slider.rect = place;
+    slider.setMaxValue(max);
+    slider.fillColor = fillColor;
+    return slider;
 }
 
-Slider& slider(Engine& e, const char* name, GameObject& parent, const Place& p, float max) {
-    Slider& s = e.createObject(name, &parent).addComponent<Slider>();
-    s.rect = layout(p);
-    s.setMaxValue(max);
-    return s;
-}
-
-Button& button(Engine& e, const char* name, GameObject& parent, const Place& p,
-               const std::string& sprite, Component* target, const char* operation) {
-    Image& img = image(e, name, parent, p, sprite, 12.0f);
-    Button& b = img.gameObject().addComponent<Button>();
-    b.rect = img.rect;
-    b.image = &img;
-    if (target && operation) b.onClick.push_back({target, operation});
-    return b;
+Button& addButton(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                  const std::string& sprite, std::initializer_list<Binding> calls,
+                  const std::string& caption, float fontSize) {
+    Image& image = addImage(e, name, parent, place, sprite);
+    Button& button = image.gameObject().addComponent<Button>();
+    button.rect = image.rect;
+    button.image = &image;
+    button.onClick.assign(calls.begin(), calls.end());
+    if (!caption.empty())
+        addLabel(e, name + "Text", &image.gameObject(), {.size = place.size}, fontSize, caption);
+    return button;
 }
 
 }  // namespace varno::ui

@@ -1,41 +1,29 @@
 #pragma once
-// Small builders for widgets on the 1280 x 720 canvas, shared by both scenes' content.
+// Small builders for widgets, shared by both scenes' content. A place is relative to the parent's
+// rectangle (a parent without a widget stands for the whole 1280 x 720 canvas). A control is
+// named after the operation its click calls, and may call more than one.
+#include <initializer_list>
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Widgets.h"
 
 namespace varno::ui {
 
-// A widget's place: anchor and pivot as fractions (0,0 bottom left), position and size in
-// canvas units.
-struct Place {
-    Vec2 anchor{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 position{0.0f, 0.0f};
-    Vec2 size{100.0f, 100.0f};
-};
+Image& addImage(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                const std::string& sprite, Vec4 color = Vec4(1.0f));
 
-inline constexpr Place kTopLeft{.anchor = {0, 1}, .pivot = {0, 1}};
-inline constexpr Place kTopCentre{.anchor = {0.5f, 1}, .pivot = {0.5f, 1}};
-inline constexpr Place kTopRight{.anchor = {1, 1}, .pivot = {1, 1}};
-inline constexpr Place kCentre{};
-inline constexpr Place kBottomCentre{.anchor = {0.5f, 0}, .pivot = {0.5f, 0}};
+// A dimmed layer over the whole canvas that holds a panel; it starts hidden.
+GameObject& addCover(Engine& e, const std::string& name, float dim);
 
-Place at(Place corner, Vec2 position, Vec2 size);
-RectLayout layout(const Place& p);
+Label& addLabel(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                float fontSize, std::string text = {}, TextAlign align = TextAlign::Center);
 
-// A full-canvas panel object that groups widgets (no picture of its own).
-GameObject& panel(Engine& e, const char* name, GameObject* parent = nullptr);
-Image& image(Engine& e, const char* name, GameObject& parent, const Place& p,
-             const std::string& sprite, float cornerRadius = 0.0f);
-Label& label(Engine& e, const char* name, GameObject& parent, const Place& p, float fontSize,
-             const std::string& text, TextAlign align = TextAlign::Center);
-Slider& slider(Engine& e, const char* name, GameObject& parent, const Place& p, float max);
-// A control with its image, named after the operation its click calls; the click is bound to
-// `operation` of `target` when one is given.
-Button& button(Engine& e, const char* name, GameObject& parent, const Place& p,
-               const std::string& sprite, Component* target = nullptr,
-               const char* operation = nullptr);
+Slider& addSlider(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                  float max = 1.0f, Vec4 fillColor = Vec4(0.3f, 0.8f, 0.3f, 1.0f));
+
+// A button with an image and an optional caption; its click runs `calls` in order.
+Button& addButton(Engine& e, const std::string& name, GameObject* parent, const RectLayout& place,
+                  const std::string& sprite, std::initializer_list<Binding> calls,
+                  const std::string& caption = {}, float fontSize = 28.0f);
 
 }  // namespace varno::ui

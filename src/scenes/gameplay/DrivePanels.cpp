@@ -4,16 +4,16 @@
 #include "platform/Engine.h"
 #include "scenes/GameplaySettings.h"
 #include "scenes/gameplay/GameplayParts.h"
-#include "scenes/gameplay/PanelWidgets.h"
+#include "scenes/Ui.h"
 #include "world/DestroyAfter.h"
 
 namespace varno {
 namespace {
 
-using panels::addButton;
-using panels::addCover;
-using panels::addImage;
-using panels::addLabel;
+using ui::addButton;
+using ui::addCover;
+using ui::addImage;
+using ui::addLabel;
 
 constexpr const char* kNoVideoText = "No Ads are available.";
 

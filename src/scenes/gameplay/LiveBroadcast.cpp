@@ -26,14 +26,15 @@ GameObject& buildHelicopter(Engine& engine) {
 
 // The overlay of a news broadcast: a "LIVE" badge with a ticker line under the distance bar.
 GameObject& buildNewsOverlay(Engine& engine) {
-    GameObject& news = ui::panel(engine, "NewsUI");
-    ui::image(engine, "LiveBadge", news, ui::at(ui::kTopCentre, {-250, -110}, {110, 46}),
-              "hud.live", 10.0f)
-        .color = Vec4(0.85f, 0.1f, 0.1f, 1.0f);
-    ui::label(engine, "LiveText", news, ui::at(ui::kTopCentre, {-250, -110}, {110, 46}), 30,
-              "LIVE");
-    ui::label(engine, "NewsTicker", news, ui::at(ui::kTopCentre, {60, -112}, {480, 40}), 24,
-              "Stay in the circle for coins!", TextAlign::Left);
+    GameObject& news = engine.createObject("NewsUI");
+    const RectLayout badge{
+        .anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {-250, -110}, .size = {110, 46}};
+    ui::addImage(engine, "LiveBadge", &news, badge, "hud.live", Vec4(0.85f, 0.1f, 0.1f, 1.0f));
+    ui::addLabel(engine, "LiveText", &news, badge, 30, "LIVE");
+    ui::addLabel(
+        engine, "NewsTicker", &news,
+        {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {60, -112}, .size = {480, 40}}, 24,
+        "Stay in the circle for coins!", TextAlign::Left);
     return news;
 }
 

@@ -8,6 +8,7 @@
 #include "missions/DistanceMission.h"
 #include "missions/missionchecker.h"
 #include "platform/Engine.h"
+#include "scenes/Ui.h"
 #include "scenes/gameplay/MissionParts.h"
 
 namespace varno {
@@ -26,11 +27,7 @@ constexpr RectLayout kResultTextPlace{{0.5f, 0}, {0.5f, 0}, {0, 150}, {700, 50}}
 
 Label& addLabel(Engine& e, const std::string& name, GameObject& parent, const RectLayout& place,
                 float fontSize, TextAlign align) {
-    Label& label = e.createObject(name, &parent).addComponent<Label>();
-    label.rect = place;
-    label.fontSize = fontSize;
-    label.align = align;
-    return label;
+    return ui::addLabel(e, name, &parent, place, fontSize, {}, align);
 }
 
 // A tracker's object with its panel; both wait inactive for the checker.
@@ -38,20 +35,16 @@ template <class Tracker>
 GameObject& buildTracker(Engine& e, const std::string& name, Label* resultText) {
     GameObject& object = e.createObject(name);
     Tracker& tracker = object.addComponent<Tracker>();
-    GameObject& panel = e.createObject(name + "Panel", &object);
-    Image& frame = panel.addComponent<Image>();
-    frame.rect = kPanelPlace;
-    frame.sprite = Sprite{kPanelSprite};
-    frame.color = Vec4(0.0f, 0.0f, 0.0f, 0.55f);
+    Image& frame = ui::addImage(e, name + "Panel", &object, kPanelPlace, kPanelSprite,
+                                Vec4(0.0f, 0.0f, 0.0f, 0.55f));
     frame.cornerRadius = 12.0f;
+    GameObject& panel = frame.gameObject();
     tracker.obj = &panel;
     tracker.missionText = &addLabel(e, name + "Text", panel, kTextPlace, 24, TextAlign::Left);
     tracker.progress = &addLabel(e, name + "Progress", panel, kProgressPlace, 26, TextAlign::Left);
     // The badge sits in the panel, so that it goes with it.
-    GameObject& badge = e.createObject(name + "Success", &panel);
-    Image& badgeImage = badge.addComponent<Image>();
-    badgeImage.rect = kSuccessPlace;
-    badgeImage.sprite = Sprite{kSuccessSprite};
+    GameObject& badge =
+        ui::addImage(e, name + "Success", &panel, kSuccessPlace, kSuccessSprite).gameObject();
     tracker.success = &badge;
     tracker.gameovermissiontext = resultText;
     badge.setActive(false);

@@ -3,77 +3,41 @@
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
 #include "scenes/GameplaySettings.h"
+#include "scenes/Ui.h"
 #include "scenes/gameplay/GameplayParts.h"
 
 namespace varno {
 namespace {
 
-// A widget's place on the 1280 x 720 canvas, relative to the HUD's full rectangle.
-struct Place {
-    Vec2 anchor{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 position{0.0f, 0.0f};
-    Vec2 size{100.0f, 100.0f};
-};
+constexpr RectLayout kTopLeft{.anchor = {0, 1}, .pivot = {0, 1}};
+constexpr RectLayout kTopCentre{.anchor = {0.5f, 1}, .pivot = {0.5f, 1}};
+constexpr RectLayout kTopRight{.anchor = {1, 1}, .pivot = {1, 1}};
 
-constexpr Place kTopLeft{.anchor = {0, 1}, .pivot = {0, 1}};
-constexpr Place kTopCentre{.anchor = {0.5f, 1}, .pivot = {0.5f, 1}};
-constexpr Place kTopRight{.anchor = {1, 1}, .pivot = {1, 1}};
-
-Place at(Place corner, Vec2 position, Vec2 size) {
+RectLayout at(RectLayout corner, Vec2 position, Vec2 size) {
     corner.position = position;
     corner.size = size;
     return corner;
 }
 
-RectLayout layout(const Place& p) {
-    return RectLayout{p.anchor, p.pivot, p.position, p.size};
-}
-
-Image& addImage(Engine& e, const char* name, GameObject& parent, const Place& p,
+Image& addImage(Engine& e, const char* name, GameObject& parent, const RectLayout& p,
                 const std::string& sprite) {
-    Image& image = e.createObject(name, &parent).addComponent<Image>();
-    image.rect = layout(p);
-    image.sprite = Sprite{sprite};
-    return image;
+    return ui::addImage(e, name, &parent, p, sprite);
 }
 
-Label& addLabel(Engine& e, const char* name, GameObject& parent, const Place& p, float fontSize,
-                const char* text, TextAlign align = TextAlign::Center) {
-    Label& label = e.createObject(name, &parent).addComponent<Label>();
-    label.rect = layout(p);
-    label.fontSize = fontSize;
-    label.text = text;
-    label.align = align;
-    return label;
-}
-
-Slider& addSlider(Engine& e, const char* name, GameObject& parent, const Place& p, float max) {
-    Slider& slider = e.createObject(name, &parent).addComponent<Slider>();
-    slider.rect = layout(p);
-    slider.setMaxValue(max);
-    return slider;
-}
-
-// A control with its image, named after the operation its click calls.
-Button& addButton(Engine& e, const char* name, GameObject& parent, const Place& p,
-                  const char* sprite) {
-    Image& image = addImage(e, name, parent, p, sprite);
-    Button& button = image.gameObject().addComponent<Button>();
-    button.rect = image.rect;
-    button.image = &image;
-    return button;
+Label& addLabel(Engine& e, const char* name, GameObject& parent, const RectLayout& p,
+                float fontSize, const char* text, TextAlign align = TextAlign::Center) {
+    return ui::addLabel(e, name, &parent, p, fontSize, text, align);
 }
 
 // Top left the countdown, top centre the section's distance.
 void addProgress(Engine& e, GameObject& hud, CarMovement& car) {
-    car.TimeSlider = &addSlider(e, "TimeSlider", hud, at(kTopLeft, {24, -24}, {300, 30}),
-                                gameplay::kTimeSliderMax);
+    car.TimeSlider = &ui::addSlider(e, "TimeSlider", &hud, at(kTopLeft, {24, -24}, {300, 30}),
+                                    gameplay::kTimeSliderMax);
     car.TimeSlider->setValue(gameplay::kTimeSliderMax);
     car.TimeText = &addLabel(e, "TimeText", hud, at(kTopLeft, {24, -60}, {160, 44}), 36, "25\"",
                              TextAlign::Left);
-    car.distSlider = &addSlider(e, "DistSlider", hud, at(kTopCentre, {0, -24}, {520, 30}),
-                                gameplay::kDistSliderMax);
+    car.distSlider = &ui::addSlider(e, "DistSlider", &hud, at(kTopCentre, {0, -24}, {520, 30}),
+                                    gameplay::kDistSliderMax);
     car.DistText =
         &addLabel(e, "DistText", hud, at(kTopCentre, {0, -60}, {320, 40}), 30, "0 meters");
     Image& banner = addImage(e, "CheckpointBanner", hud, at(kTopCentre, {0, -120}, {440, 90}),
@@ -98,7 +62,7 @@ void addCoinsAndEnergy(Engine& e, GameObject& hud, CarMovement& car) {
 struct SteeringDef {
     const char* name;  // the operation its click calls
     const char* sprite;
-    Place place;
+    RectLayout place;
     const char* down;
     const char* up;
 };
@@ -120,10 +84,10 @@ constexpr SteeringDef kSteering[2] = {
 void addSteering(Engine& e, GameObject& hud, CarMovement& car) {
     for (std::size_t i = 0; i < 2; ++i) {
         const SteeringDef& def = kSteering[i];
-        Button& button = addButton(e, def.name, hud, def.place, def.sprite);
+        Button& button =
+            ui::addButton(e, def.name, &hud, def.place, def.sprite, {{&car, def.name}});
         button.onDown.push_back(Binding{&car, def.down});
         button.onUp.push_back(Binding{&car, def.up});
-        button.onClick.push_back(Binding{&car, def.name});
         car.leftrightbutton[i] = &button.gameObject();
         car.controller[i] = &button;
     }
@@ -131,8 +95,8 @@ void addSteering(Engine& e, GameObject& hud, CarMovement& car) {
 
 // Shown while the car waits for the start; the purchase panel sits between the steering controls.
 void addStartControls(Engine& e, GameObject& hud, CarMovement& car) {
-    Button& tap = addButton(e, "TaptoStart", hud, {.size = {460, 120}}, "hud.taptostart");
-    tap.onClick.push_back(Binding{&car, "TaptoStart"});
+    Button& tap = ui::addButton(e, "TaptoStart", &hud, {.size = {460, 120}}, "hud.taptostart",
+                                {{&car, "TaptoStart"}});
     car.taptostart = &tap.gameObject();
     Image& panel =
         addImage(e, "PurchasePanel", hud,
