@@ -30,6 +30,10 @@ void Spinner::reflect(ClassBuilder<Spinner>& c) {
 }
 VARNO_REGISTER(Spinner)
 
+void Spinner::onEnable() {
+    showBalances();
+}
+
 void Spinner::start() {
     menu::setText(remaining, menu::decimal(engine().store().getInt(keys::spin)));
 }
@@ -89,8 +93,12 @@ void Spinner::checkWinner() {
         if (data) data->resetTime();
     }
     menu::setInteractable(spinbutton, true);
-    menu::setText(coinsDiamond[0], menu::decimal(store.getInt(keys::coins)));
-    menu::setText(coinsDiamond[1], menu::decimal(store.getInt(keys::diamond)));
+    showBalances();
+}
+
+void Spinner::showBalances() {
+    menu::setText(coinsDiamond[0], menu::decimal(engine().store().getInt(keys::coins)));
+    menu::setText(coinsDiamond[1], menu::decimal(engine().store().getInt(keys::diamond)));
 }
 
 void Spinner::givePrize(int sector) {

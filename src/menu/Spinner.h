@@ -35,6 +35,8 @@ public:
     MenuManager* menu = nullptr;
     ShopingCArt* shop = nullptr;
 
+    // Each opening of the wheel panel shows the balances on its own labels.
+    void onEnable() override;
     void start() override;
     void fixedUpdate() override;
 
@@ -47,6 +49,7 @@ private:
     void winPetrol();
     void winSpin();
     void showSpins(int spins);
+    void showBalances();
 };
 
 }  // namespace varno

@@ -45,9 +45,10 @@ void buildMenuScene(Engine& engine) {
     menu.data = &data;
     menu.shop = &shop;
     configureMenu(engine, menu);
-    const MenuBehaviours b{menu, data, shop};
-
     buildShowroom(engine, camera, menu);
+
+    // Under the missions screen: the garage's own widgets.
+    const MenuBehaviours b{menu, data, shop, engine.createObject("GarageCanvas")};
     buildTopBar(engine, b);
     GameObject& wheelButton = buildWheelButton(engine, b);
     GameObject& powerBadge = buildGaragePanel(engine, b);
@@ -58,12 +59,15 @@ void buildMenuScene(Engine& engine) {
     menu.powershow.push_back(&powerBadge);
     buildBuyButton(engine, b);
     buildSkipButton(engine, buildMissionsScreen(engine), b);
-    buildWheelPanel(engine, b);
-    buildPlayPanel(engine, b);
+
+    // Over the missions screen: the panels that cover the garage, and the play button over them.
+    const MenuBehaviours over{menu, data, shop, engine.createObject("OverlayCanvas")};
+    buildWheelPanel(engine, over);
+    buildPlayPanel(engine, over);
     wireWheelToPlayButton(menu);
-    buildShop(engine, b);
-    buildLoadingScreens(engine, b);
-    buildMessagePanel(engine, b);
+    buildShop(engine, over);
+    buildLoadingScreens(engine, over);
+    buildMessagePanel(engine, over);
 }
 
 }  // namespace varno

@@ -149,6 +149,17 @@ TEST_F(WheelTest, ASpinTurnsTheWheelSlowingItDownUntilItStopsAndPays) {
     EXPECT_EQ(storedInt(keys::spin), 0);
 }
 
+TEST_F(WheelTest, OpeningThePanelShowsTheBalancesOfThatMoment) {
+    openMenuWith([](ProfileStore& s) { s.setInt(keys::coins, 1234); });
+    click("SpinnerButton");
+    EXPECT_EQ(get("$WheelCoinText.text"), "1234");
+    EXPECT_EQ(get("$WheelDiamondText.text"), "10");
+    click("PlayButton");
+    runOk("click $PurchaseButtonSpeed");
+    click("SpinnerButton");
+    EXPECT_EQ(get("$WheelCoinText.text"), "484");
+}
+
 TEST_F(WheelTest, WithNoSpinsLeftTheWheelStaysStill) {
     openReturningMenu();
     click("SpinnerButton");

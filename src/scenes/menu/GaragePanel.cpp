@@ -60,23 +60,23 @@ void addStatRow(Engine& e, GameObject& panel, std::size_t s, MenuManager& menu) 
 GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
     MenuManager& menu = b.menu;
     Label& carName = addLabel(
-        engine, "CarName", nullptr,
+        engine, "CarName", &b.layer,
         {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -90}, .size = {520, 64}}, 48);
     menu.CarName = &carName;
-    Button& previous = addButton(engine, "previousCar", nullptr,
+    Button& previous = addButton(engine, "previousCar", &b.layer,
                                  {.anchor = {0, 0}, .position = {420, 400}, .size = {80, 80}},
                                  "ui.arrow.left", {{&menu, "previousCar"}});
-    Button& next = addButton(engine, "nextCar", nullptr,
+    Button& next = addButton(engine, "nextCar", &b.layer,
                              {.anchor = {0, 0}, .position = {800, 400}, .size = {80, 80}},
                              "ui.arrow.right", {{&menu, "nextCar"}});
     Image& stats = addImage(
-        engine, "StatsPanel", nullptr,
+        engine, "StatsPanel", &b.layer,
         {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 40}, .size = {400, 380}},
         "ui.panel");
     for (std::size_t s = 0; s < kStatRows.size(); ++s)
         addStatRow(engine, stats.gameObject(), s, menu);
     Button& power = addButton(
-        engine, "PowerButton", nullptr,
+        engine, "PowerButton", &b.layer,
         {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {130, 130}, .size = {260, 60}},
         "ui.button.purple", {{&menu, "PowerButton"}}, "POWER VEHICLES", 24);
     // Hidden for good once the player has visited the showcase and left it by the back button.
@@ -90,7 +90,7 @@ GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
 
 void buildBuyButton(Engine& engine, const MenuBehaviours& b) {
     Button& buy = addButton(
-        engine, "CarpurchaseButton", nullptr,
+        engine, "CarpurchaseButton", &b.layer,
         {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {130, 30}, .size = {260, 84}},
         "ui.button.gold", {{&b.menu, "CarpurchaseButton"}});
     addLabel(engine, "BuyCaption", &buy.gameObject(),

@@ -20,7 +20,8 @@ Ring addRingScreen(Engine& e, GameObject& screen, const std::string& name, const
                            Vec4(0.95f, 0.7f, 0.1f, 1.0f));
     ring.fillMethod = FillMethod::Radial;
     ring.fillAmount = 0.0f;
-    Label& percent = addLabel(e, name + "Percent", &screen, {.size = {200, 70}}, 48, "0%");
+    Label& percent = addLabel(e, name + "Percent", &screen,
+                              {.position = {0, -170}, .size = {200, 70}}, 48, "0%");
     return {ring, percent};
 }
 
@@ -28,7 +29,7 @@ Ring addRingScreen(Engine& e, GameObject& screen, const std::string& name, const
 
 void buildLoadingScreens(Engine& engine, const MenuBehaviours& b) {
     Image& loading =
-        addImage(engine, "LoadingScreen", nullptr, {.size = {1280, 720}}, "loading.backdrop");
+        addImage(engine, "LoadingScreen", &b.layer, {.size = {1280, 720}}, "loading.backdrop");
     LoadingPageMenu& load = loading.gameObject().addComponent<LoadingPageMenu>();
     const Ring ring = addRingScreen(engine, loading.gameObject(), "Loading", "LOADING");
     load.cir = &ring.ring;
@@ -39,7 +40,7 @@ void buildLoadingScreens(Engine& engine, const MenuBehaviours& b) {
 
     // The garage's splash at every visit of the menu, gone once its ring is full.
     Image& splash =
-        addImage(engine, "GarageSplash", nullptr, {.size = {1280, 720}}, "loading.backdrop");
+        addImage(engine, "GarageSplash", &b.layer, {.size = {1280, 720}}, "loading.backdrop");
     LoadingPage& page = splash.gameObject().addComponent<LoadingPage>();
     const Ring splashRing = addRingScreen(engine, splash.gameObject(), "Splash", "VARNO");
     page.cir = &splashRing.ring;

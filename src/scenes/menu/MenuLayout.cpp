@@ -6,14 +6,6 @@ RectLayout layout(const Place& p) {
     return RectLayout{p.anchor, p.pivot, p.position, p.size};
 }
 
-GameObject& addGroup(Engine& e, const std::string& name, GameObject* parent, const Place& p) {
-    GameObject& group = e.createObject(name, parent);
-    Image& frame = group.addComponent<Image>();
-    frame.rect = layout(p);
-    frame.color = Vec4(0.0f);  // only a rectangle for the children
-    return group;
-}
-
 Image& addImage(Engine& e, const std::string& name, GameObject* parent, const Place& p,
                 const std::string& sprite, Vec4 color) {
     Image& image = e.createObject(name, parent).addComponent<Image>();

@@ -1,6 +1,6 @@
 #pragma once
 // Widget definitions for the menu's panels: a place on the 1280 x 720 canvas (relative to the
-// parent's rectangle; a parent without a widget stands for the whole canvas) and small builders
+// parent's rectangle; a root object stands for the whole canvas) and small builders
 // for images, labels, sliders and controls. A control is named after the operation its click
 // calls, and may call more than one.
 #include <initializer_list>
@@ -18,9 +18,6 @@ struct Place {
 };
 
 RectLayout layout(const Place& p);
-
-// An object whose widgets are laid out inside `p` (an empty rectangle, no widget of its own).
-GameObject& addGroup(Engine& e, const std::string& name, GameObject* parent, const Place& p);
 
 Image& addImage(Engine& e, const std::string& name, GameObject* parent, const Place& p,
                 const std::string& sprite, Vec4 color = Vec4(1.0f));

@@ -12,10 +12,13 @@ class ShopingCArt;
 
 namespace menuscene {
 
+// The menu's behaviours, and the layer the widgets of a part go into. A layer is a root object
+// that stands for the whole canvas; layers are drawn in the order they were made.
 struct MenuBehaviours {
     MenuManager& menu;
     DataManager& data;
     ShopingCArt& shop;
+    GameObject& layer;
 };
 
 // The turntable with the five cars and four power vehicles (all hidden until the menu shows

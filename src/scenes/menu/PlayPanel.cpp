@@ -10,11 +10,11 @@ void buildPlayPanel(Engine& engine, const MenuBehaviours& b) {
     MenuManager& menu = b.menu;
     menu.BPbutton = {Sprite{"menu.play"}, Sprite{"menu.back"}};
     menu.playButton =
-        &addButton(engine, "PlayButton", nullptr,
+        &addButton(engine, "PlayButton", &b.layer,
                    {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 20}, .size = {280, 100}},
                    menu.BPbutton[0].name, {{&menu, "PlayButton"}});
     Image& gauge = addImage(
-        engine, "PetrolGauge", nullptr,
+        engine, "PetrolGauge", &b.layer,
         {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 132}, .size = {280, 44}}, "ui.pill");
     GameObject* g = &gauge.gameObject();
     addImage(engine, "PetrolIcon", g, {.anchor = {0, 0.5f}, .position = {26, 0}, .size = {34, 34}},
@@ -38,10 +38,14 @@ void buildSkipButton(Engine& engine, GameObject& missionsScreen, const MenuBehav
     // Beside the mission panel, or on its own when the screen has none.
     GameObject* panel = missionsScreen.findChild("MissionPanel");
     const Place place =
-        panel ? Place{.anchor = {1, 0}, .pivot = {0, 0}, .position = {10, 0}, .size = {110, 60}}
-              : Place{.anchor = {0, 0}, .pivot = {0, 0}, .position = {500, 20}, .size = {110, 60}};
-    addButton(engine, "SkipButton", panel ? panel : &missionsScreen, place, "ui.button.video",
-              {{&b.menu, "SkipButton"}}, "SKIP", 24);
+        panel ? Place{.anchor = {1, 0}, .pivot = {0, 0}, .position = {10, 0}, .size = {150, 60}}
+              : Place{.anchor = {0, 0}, .pivot = {0, 0}, .position = {500, 20}, .size = {150, 60}};
+    Button& skip = addButton(engine, "SkipButton", panel ? panel : &missionsScreen, place,
+                             "ui.button.video", {{&b.menu, "SkipButton"}});
+    // Right of the video sign the sprite draws at the button's left.
+    addLabel(engine, "SkipButtonText", &skip.gameObject(),
+             {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-14, 0}, .size = {80, 40}}, 24,
+             "SKIP", TextAlign::Right);
 }
 
 }  // namespace varno::menuscene

@@ -121,7 +121,7 @@ void buildShop(Engine& engine, const MenuBehaviours& b) {
     ShopingCArt& shop = b.shop;
     shop.data = &b.data;
     shop.priceList = kDiamondPackThresholds;
-    Image& root = addImage(engine, "ShopRoot", nullptr, {.size = {1280, 720}}, "ui.panel",
+    Image& root = addImage(engine, "ShopRoot", &b.layer, {.size = {1280, 720}}, "ui.panel",
                            Vec4(0.0f, 0.0f, 0.0f, 0.7f));
     Image& frame =
         addImage(engine, "ShopFrame", &root.gameObject(), {.size = {1100, 640}}, "ui.panel");
@@ -129,11 +129,11 @@ void buildShop(Engine& engine, const MenuBehaviours& b) {
     addButton(engine, "BackButton", &f,
               {.anchor = {0, 1}, .pivot = {0, 1}, .position = {20, -20}, .size = {70, 60}},
               "ui.arrow.left", {{&shop, "BackButton"}});
-    addTab(engine, f, shop, "PetrolTankButton2", "PetrolTankButton", -220, "PETROL");
-    addTab(engine, f, shop, "DaimondButton2", "DaimondButton", 0, "DIAMONDS");
-    addTab(engine, f, shop, "coinsButton2", "coinsButton", 220, "COINS");
-    shop.coinText = &addBalance(engine, f, "ShopCoin", "ui.coin", -330);
-    shop.DaimondTExt = &addBalance(engine, f, "ShopDiamond", "ui.diamond", -170);
+    addTab(engine, f, shop, "PetrolTankButton2", "PetrolTankButton", -330, "PETROL");
+    addTab(engine, f, shop, "DaimondButton2", "DaimondButton", -110, "DIAMONDS");
+    addTab(engine, f, shop, "coinsButton2", "coinsButton", 110, "COINS");
+    shop.coinText = &addBalance(engine, f, "ShopCoin", "ui.coin", -300);
+    shop.DaimondTExt = &addBalance(engine, f, "ShopDiamond", "ui.diamond", -150);
     shop.shop = {&root.gameObject(), &buildPetrolPage(engine, f, shop),
                  &buildDiamondPage(engine, f, shop), &buildCoinsPage(engine, f, shop), &f};
     f.setActive(false);
@@ -141,7 +141,7 @@ void buildShop(Engine& engine, const MenuBehaviours& b) {
 }
 
 void buildMessagePanel(Engine& engine, const MenuBehaviours& b) {
-    Image& panel = addImage(engine, "MsgPanel", nullptr, {.position = {0, 60}, .size = {640, 110}},
+    Image& panel = addImage(engine, "MsgPanel", &b.layer, {.position = {0, 60}, .size = {640, 110}},
                             "ui.panel.message");
     b.shop.MsgText = &addLabel(engine, "MsgText", &panel.gameObject(), {.size = {600, 90}}, 34);
     b.shop.MsgPanel = &panel.gameObject();

@@ -16,7 +16,7 @@ constexpr float kIconSpacing = 78.0f;
 Label& addBalance(Engine& e, const std::string& name, float x, const char* icon,
                   const MenuBehaviours& b, const char* shopPage) {
     Image& pill = addImage(
-        e, name + "Bar", nullptr,
+        e, name + "Bar", &b.layer,
         {.anchor = {0, 1}, .pivot = {0, 1}, .position = {x, kBarTop}, .size = kBalanceSize},
         "ui.pill");
     GameObject* p = &pill.gameObject();
@@ -32,9 +32,9 @@ Label& addBalance(Engine& e, const std::string& name, float x, const char* icon,
 }
 
 // One of the round buttons along the top right, counted from the right edge.
-Button& addIconButton(Engine& e, int slot, const char* operation, const char* sprite,
-                      Component& target) {
-    return addButton(e, operation, nullptr,
+Button& addIconButton(Engine& e, GameObject& layer, int slot, const char* operation,
+                      const char* sprite, Component& target) {
+    return addButton(e, operation, &layer,
                      {.anchor = {1, 1},
                       .pivot = {1, 1},
                       .position = {-20.0f - kIconSpacing * static_cast<float>(slot), kBarTop},
@@ -47,16 +47,16 @@ Button& addIconButton(Engine& e, int slot, const char* operation, const char* sp
 void buildTopBar(Engine& engine, const MenuBehaviours& b) {
     b.menu.coinText = &addBalance(engine, "Coin", 20, "ui.coin", b, "coinsButton");
     b.menu.diamondText = &addBalance(engine, "Diamond", 280, "ui.diamond", b, "DaimondButton");
-    addIconButton(engine, 0, "Quit", "menu.quit", b.menu);
-    b.menu.soundB = &addIconButton(engine, 1, "Sound", "menu.sound.on", b.menu);
-    addIconButton(engine, 2, "Share", "menu.share", b.menu);
-    addIconButton(engine, 3, "ShowAcheivement", "menu.achievements", b.menu);
-    addIconButton(engine, 4, "ShowLeadeboard", "menu.leaderboard", b.menu);
+    addIconButton(engine, b.layer, 0, "Quit", "menu.quit", b.menu);
+    b.menu.soundB = &addIconButton(engine, b.layer, 1, "Sound", "menu.sound.on", b.menu);
+    addIconButton(engine, b.layer, 2, "Share", "menu.share", b.menu);
+    addIconButton(engine, b.layer, 3, "ShowAcheivement", "menu.achievements", b.menu);
+    addIconButton(engine, b.layer, 4, "ShowLeadeboard", "menu.leaderboard", b.menu);
     b.menu.soundS = {Sprite{"menu.sound.on"}, Sprite{"menu.sound.off"}};
 }
 
 GameObject& buildWheelButton(Engine& engine, const MenuBehaviours& b) {
-    Button& wheel = addButton(engine, "SpinnerButton", nullptr,
+    Button& wheel = addButton(engine, "SpinnerButton", &b.layer,
                               {.anchor = {0, 0.5f}, .position = {90, 110}, .size = {120, 120}},
                               "menu.wheelbutton", {{&b.menu, "SpinnerButton"}});
     // Animates while spins are available.

@@ -77,17 +77,17 @@ GameObject* addEffect(Engine& e, int sector, const char* mesh) {
 
 Label& addBalance(Engine& e, GameObject& panel, const char* name, const char* icon, float x) {
     addImage(e, std::string(name) + "Icon", &panel,
-             {.anchor = {1, 1}, .position = {x - 70, -50}, .size = {40, 40}}, icon);
+             {.anchor = {1, 1}, .position = {x - 70, -120}, .size = {40, 40}}, icon);
     return addLabel(
         e, std::string(name) + "Text", &panel,
-        {.anchor = {1, 1}, .pivot = {0, 0.5f}, .position = {x - 44, -50}, .size = {130, 40}}, 28,
+        {.anchor = {1, 1}, .pivot = {0, 0.5f}, .position = {x - 44, -120}, .size = {110, 40}}, 28,
         {}, TextAlign::Left);
 }
 
 }  // namespace
 
 void buildWheelPanel(Engine& engine, const MenuBehaviours& b) {
-    Image& panel = addImage(engine, "SpinnerPanel", nullptr, {.size = {1280, 720}}, "ui.panel",
+    Image& panel = addImage(engine, "SpinnerPanel", &b.layer, {.size = {1280, 720}}, "ui.panel",
                             Vec4(0.05f, 0.05f, 0.12f, 0.92f));
     GameObject& p = panel.gameObject();
     addLabel(engine, "WheelTitle", &p,
@@ -113,12 +113,19 @@ void buildWheelPanel(Engine& engine, const MenuBehaviours& b) {
     spinner.spinbutton = &addButton(engine, "Spin", &p, {.position = {330, -20}, .size = {260, 90}},
                                     "ui.button.gold", {{&spinner, "Spin"}}, "SPIN", 40);
     Button& pack =
-        addButton(engine, "PurchaseSpin", &p, {.position = {330, -130}, .size = {260, 70}},
-                  "ui.button.purple", {{&spinner, "PurchaseSpin"}}, "3 SPINS FOR 2", 26);
-    addImage(engine, "PurchaseSpinDiamond", &pack.gameObject(),
-             {.anchor = {1, 0.5f}, .position = {-30, 0}, .size = {34, 34}}, "ui.diamond");
-    spinner.coinsDiamond = {&addBalance(engine, p, "WheelCoin", "ui.coin", -360),
-                            &addBalance(engine, p, "WheelDiamond", "ui.diamond", -170)};
+        addButton(engine, "PurchaseSpin", &p, {.position = {330, -130}, .size = {300, 70}},
+                  "ui.button.purple", {{&spinner, "PurchaseSpin"}});
+    GameObject& packObject = pack.gameObject();
+    addLabel(engine, "PurchaseSpinText", &packObject,
+             {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {24, 0}, .size = {190, 40}}, 26,
+             "3 SPINS FOR", TextAlign::Left);
+    addLabel(engine, "PurchaseSpinPrice", &packObject,
+             {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-58, 0}, .size = {30, 40}}, 26,
+             "2", TextAlign::Right);
+    addImage(engine, "PurchaseSpinDiamond", &packObject,
+             {.anchor = {1, 0.5f}, .position = {-36, 0}, .size = {34, 34}}, "ui.diamond");
+    spinner.coinsDiamond = {&addBalance(engine, p, "WheelCoin", "ui.coin", -260),
+                            &addBalance(engine, p, "WheelDiamond", "ui.diamond", -80)};
     spinner.data = &b.data;
     spinner.menu = &b.menu;
     spinner.shop = &b.shop;
