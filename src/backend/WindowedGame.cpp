@@ -21,7 +21,9 @@ WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cl
       window_(window),
       frameLimit_(cli.frames),
       scene_(library_),
-      input_(settings.keys, cli.script.empty()) {
+      input_(settings.keys, cli.script.empty()),
+      overlays_(!cli.script.empty()),
+      audio_(settings.volume) {
     if (!scene_.init(window.gles(), setupError_)) return;
     if (!font_.load(kFontPath, setupError_)) return;
     if (!uiRenderer_.init(font_, window.gles(), setupError_)) return;
@@ -60,8 +62,12 @@ void WindowedGame::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
             window_.toggleFullscreen();
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3) {
+            overlays_.toggleStats();
             continue;
         }
         if (e.type == SDL_CLIPBOARDUPDATE) {
@@ -72,9 +78,30 @@ void WindowedGame::pumpEvents() {
             }
             continue;
         }
-        input_.handle(e, engine_, scene);
+        if (!toOverlay(e)) input_.handle(e, engine_, scene);
     }
     input_.beginFrame(engine_);
+}
+
+bool WindowedGame::toOverlay(const SDL_Event& e) {
+    if (!overlays_.blocking(engine_)) return false;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+        const Vec2 p = Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) *
+                       window_.pixelsPerPoint();
+        overlays_.pointer(engine_, canvas_.fromPixels(p), e.type == SDL_MOUSEBUTTONDOWN);
+        return true;
+    }
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
+        const Vec2 p(e.tfinger.x * static_cast<float>(window_.pixelWidth()),
+                     e.tfinger.y * static_cast<float>(window_.pixelHeight()));
+        overlays_.pointer(engine_, canvas_.fromPixels(p), e.type == SDL_FINGERDOWN);
+        return true;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
+        overlays_.escape(engine_);
+        return true;
+    }
+    return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_MOUSEMOTION;
 }
 
 // The game wrote the clipboard (a share text): hand it to the system.
@@ -93,17 +120,35 @@ void WindowedGame::draw() {
     batch_.clear();
     painter_.paint(engine_, canvas_, batch_);
     paintedSceneLoads_ = engine_.sceneLoads();
+    stats_.drawCalls = scene_.stats().drawCalls + 1;
+    stats_.instances = scene_.stats().instances;
+    overlays_.paint(engine_, canvas_, batch_, stats_);
     uiRenderer_.draw(batch_, canvas_, w, h);
 }
 
 void WindowedGame::stepFrame(float dt) {
     if (finished()) return;
     pumpEvents();
+    overlays_.update(engine_, dt);
     engine_.frame(dt);
     mirrorClipboard();
+    audio_.update(engine_);
     draw();
     window_.swap();
+    measure();
     ++frames_;
+}
+
+// Wall time per frame, smoothed, for the F3 panel.
+void WindowedGame::measure() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastFrameAt_ != 0) {
+        const float ms = static_cast<float>(static_cast<double>(now - lastFrameAt_) * 1000.0 /
+                                            static_cast<double>(SDL_GetPerformanceFrequency()));
+        stats_.frameMs = stats_.frameMs > 0.0f ? stats_.frameMs * 0.95f + ms * 0.05f : ms;
+        stats_.fps = stats_.frameMs > 0.0f ? 1000.0f / stats_.frameMs : 0.0f;
+    }
+    lastFrameAt_ = now;
 }
 
 bool WindowedGame::screenshot(const std::string& path, std::string& error) {

@@ -1,6 +1,9 @@
 #pragma once
 // One windowed frame: window events and input -> the engine's frame -> the scene, the interface
 // and the overlays drawn -> sound updated -> swap. It is also the console's host in scripted runs.
+#include <SDL.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,9 +12,11 @@
 #include "app/Settings.h"
 #include "backend/Window.h"
 #include "backend/art/MeshLibrary.h"
+#include "backend/audio/AudioMixer.h"
 #include "backend/input/InputRouter.h"
 #include "backend/render/SceneRenderer.h"
 #include "backend/ui/Font.h"
+#include "backend/ui/Overlays.h"
 #include "backend/ui/UiBatch.h"
 #include "backend/ui/UiRenderer.h"
 #include "backend/ui/WidgetPainter.h"
@@ -36,7 +41,10 @@ public:
 
 private:
     void pumpEvents();
+    // While an overlay covers the game it takes the pointer and Esc; true when it took this.
+    bool toOverlay(const SDL_Event& e);
     void mirrorClipboard();
+    void measure();
     void draw();
 
     Engine& engine_;
@@ -54,6 +62,10 @@ private:
     ui::Canvas canvas_;
     int paintedSceneLoads_ = -1;
     input::InputRouter input_;
+    ui::Overlays overlays_;
+    ui::FrameStats stats_;
+    std::uint64_t lastFrameAt_ = 0;
+    audio::AudioMixer audio_;
     std::string clipboard_;  // the text last exchanged with the system clipboard
 };
 

@@ -1,0 +1,59 @@
+#pragma once
+// What the desktop shows for the platform's services, over the game: the sponsor break while
+// the local ad provider has an ad on screen (a countdown; a rewarded video pays only when its
+// countdown runs out, closing it early pays nothing), the leaderboard and achievements pages
+// when the game opens them, and the F3 panel with the frame time.
+#include <string>
+
+#include "backend/ui/CanvasLayout.h"
+#include "backend/ui/UiBatch.h"
+
+namespace varno {
+class Engine;
+}
+
+namespace varno::ui {
+
+struct FrameStats {
+    float frameMs = 0.0f;  // wall time per frame, averaged
+    float fps = 0.0f;
+    int drawCalls = 0;
+    int instances = 0;
+};
+
+class Overlays {
+public:
+    // scripted: the console decides how ads end, so a break never finishes by itself.
+    explicit Overlays(bool scripted) : scripted_(scripted) {}
+
+    void toggleStats() { stats_ = !stats_; }
+    void update(Engine& engine, float realDt);
+    // True while an overlay covers the game and takes the pointer and Esc.
+    bool blocking(Engine& engine) const;
+    // A press or release at a canvas point while blocking.
+    void pointer(Engine& engine, const Vec2& point, bool down);
+    void escape(Engine& engine);
+    void paint(Engine& engine, const Canvas& canvas, UiBatch& batch, const FrameStats& stats);
+
+private:
+    enum class Page { None, Leaderboard, Achievements };
+    Rect closeButton(const Canvas& canvas) const;
+    void paintAd(const Canvas& canvas, UiBatch& b);
+    void paintPage(Engine& engine, const Canvas& canvas, UiBatch& b);
+    void paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& stats);
+    void closeAd(Engine& engine, bool watched);
+
+    bool scripted_;
+    bool stats_ = false;
+    bool adShown_ = false;
+    bool rewarded_ = false;
+    float adSeconds_ = 0.0f;  // on screen so far
+    Page page_ = Page::None;
+    int leaderboardSeen_ = 0;
+    int achievementsSeen_ = 0;
+    Canvas canvas_;
+    bool pressedClose_ = false;
+    char line_[96] = {};
+};
+
+}  // namespace varno::ui
