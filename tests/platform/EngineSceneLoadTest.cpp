@@ -193,5 +193,32 @@ TEST_F(EngineSceneLoad, LoadAskedDuringALoadWaitsForTheEndOfTheNextFrame) {
     }
 }
 
+// The single-instance pattern: the first copy survives, a later one removes itself at its awake.
+TEST_F(EngineSceneLoad, ALaterSingleInstanceRemovesItselfAtItsAwake) {
+    engine.registerScene(3, [](Engine& e) {
+        Probe& p = e.createObject("single").addComponent<Probe>("single");
+        p.hook = [](Probe& self, std::string_view event) {
+            if (event != "awake") return;
+            if (self.engine().find("single") != &self.gameObject()) {
+                self.engine().destroy(self.gameObject());
+            } else {
+                self.engine().dontDestroyOnLoad(self.gameObject());
+            }
+        };
+    });
+    engine.loadScene(3);
+    GameObject* first = engine.find("single");
+    clearLog();
+    engine.loadScene(3);
+    EXPECT_THAT(probeLog(),
+                ElementsAre("single.awake", "single.enable", "single.disable", "single.destroy"))
+        << "the second copy goes before any frame";
+    EXPECT_THAT(names(), ElementsAre("single"));
+    EXPECT_EQ(engine.find("single"), first);
+    clearLog();
+    step();
+    EXPECT_THAT(logWithout("fixed"), ElementsAre("single.start", "single.update"));
+}
+
 }  // namespace
 }  // namespace varno::test
