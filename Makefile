@@ -3,12 +3,25 @@ PACKAGES := cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core \
             libsdl2-dev libepoxy-dev libopenal-dev libsqlite3-dev libglm-dev libstb-dev \
             libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev libbenchmark-dev
+# libFuzzer comes with clang.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
+CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build play test bench clean
+# The sanitized build: the whole suite and the console scripts under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Every report stops the program, so it fails its test.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# The fuzz targets, built with clang; each runs FUZZ_RUNS inputs from its seed corpus.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_RUNS ?= 20000
+
+.PHONY: all deps configure build play test test-sanitized fuzz bench clean
 
 all: build
 
@@ -21,7 +34,7 @@ deps:
 	fi
 
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -31,6 +44,18 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitized:
+	$(SANITIZE_ENV) $(MAKE) test BUILD=$(SANITIZE_BUILD) BUILD_TYPE=Debug \
+	  CMAKE_ARGS="-DVARNO_SANITIZE=address,undefined -DVARNO_WINDOWED=OFF -DVARNO_BENCH=OFF"
+
+fuzz:
+	$(MAKE) deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
+	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DVARNO_SANITIZE=fuzzer-no-link,address,undefined -DVARNO_FUZZ=ON -DVARNO_FUZZ_RUNS=$(FUZZ_RUNS) \
+	  -DVARNO_TESTS=OFF -DVARNO_WINDOWED=OFF -DVARNO_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD)/fuzz && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./tools/bench-report $(BUILD)

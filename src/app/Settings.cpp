@@ -22,7 +22,10 @@ using nlohmann::json;
 constexpr std::uintmax_t kMaxFileSize = 1 << 20;
 constexpr std::size_t kMaxShownValue = 40;
 
+// Arrays and objects are named, not printed: printing recurses as deep as the file nests.
 std::string shown(const json& value) {
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > kMaxShownValue) text = text.substr(0, kMaxShownValue) + "...";
     return text;
@@ -191,8 +194,9 @@ std::optional<std::string> readText(const std::string& path, std::string& fault)
     return text;
 }
 
-// The parser's own text without its "[json.exception.parse_error.101] " tag.
-std::string parseFault(const json::parse_error& error) {
+// The parser's own text without its "[json.exception.parse_error.101] " tag. A number too large
+// for a double comes as another kind of exception than a syntax error.
+std::string parseFault(const json::exception& error) {
     const std::string what = error.what();
     const std::size_t tagEnd = what.find("] ");
     return "is not valid JSON (" + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)) +
@@ -206,22 +210,28 @@ std::string joined(const std::vector<std::string>& faults) {
     return text;
 }
 
+std::string fileNamed(const std::string& path) {
+    return "settings file \"" + path + "\" ";
+}
+
 }  // namespace
 
 SettingsLoad loadSettings(const std::string& path) {
-    SettingsLoad load;
-    const std::string file = "settings file \"" + path + "\" ";
     std::string fault;
     const std::optional<std::string> text = readText(path, fault);
-    if (!text) {
-        if (!fault.empty()) load.message = file + fault + "; using the default settings";
-        return load;
-    }
+    if (text) return parseSettings(*text, path);
+    SettingsLoad load;
+    if (!fault.empty()) load.message = fileNamed(path) + fault + "; using the default settings";
+    return load;
+}
 
+SettingsLoad parseSettings(const std::string& text, const std::string& path) {
+    SettingsLoad load;
+    const std::string file = fileNamed(path);
     json root;
     try {
-        root = json::parse(*text);
-    } catch (const json::parse_error& error) {
+        root = json::parse(text);
+    } catch (const json::exception& error) {
         load.message = file + parseFault(error) + "; using the default settings";
         return load;
     }

@@ -101,6 +101,9 @@ struct SettingsLoad {
 // out-of-range value keeps its default while the other keys are taken. Unknown keys are ignored.
 SettingsLoad loadSettings(const std::string& path);
 
+// The same for text already read from the file at `path` (named in the message only).
+SettingsLoad parseSettings(const std::string& text, const std::string& path);
+
 // $XDG_CONFIG_HOME/varno/settings.json, else $HOME/.config/varno/settings.json; empty when
 // neither variable gives an absolute directory (then only the defaults apply).
 std::string defaultSettingsPath();
