@@ -358,7 +358,10 @@ void Engine::startSequence(Behaviour& b, std::string_view name, Sequence sequenc
     sequences_.push_back({&b, *known, std::move(sequence), false});
     Engine* previous = g_current;
     g_current = this;
-    h.resume();  // at once up to its first wait; it may stop itself or start others
+    {
+        CallScope scope(*this);  // it may remove its own object: not while it runs
+        h.resume();  // at once up to its first wait; it may stop itself or start others
+    }
     g_current = previous ? previous : this;
 }
 

@@ -186,6 +186,16 @@ TEST_F(EngineTiming, SequenceStoppedBeforeItsFirstWaitEnds) {
     EXPECT_THAT(probeLabels("gameWaitDone"), IsEmpty());
 }
 
+TEST_F(EngineTiming, SequenceThatRemovesItsOwnObjectRunsOnToItsWaitAndEnds) {
+    Probe& p = probed("p");
+    p.startSequence("bye", p.removesItsObject());
+    EXPECT_EQ(engine.find("p"), nullptr) << "removed once the sequence waits";
+    step(3);
+    EXPECT_THAT(logWithout("fixed"),
+                ElementsAre("p.awake", "p.enable", "p.removed", "p.disable", "p.destroy"));
+    EXPECT_EQ(engine.runningSequences(), 0);
+}
+
 // What a drive does: each frame starts a short sequence and a delayed call, under a long name.
 TEST_F(EngineTiming, StartingSequencesAndDelayedCallsInADriveLoopAllocatesNothing) {
     Probe& p = probed("p");

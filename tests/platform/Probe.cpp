@@ -57,6 +57,13 @@ Sequence Probe::stopsItself() {
     note("third");
 }
 
+Sequence Probe::removesItsObject() {
+    engine().destroy(gameObject());
+    note("removed");  // the sequence and its object are still there until it waits
+    co_await nextFrame();
+    note("after");
+}
+
 Sequence Probe::tickAfter(float seconds) {
     co_await waitSeconds(seconds);
     ++ticks;

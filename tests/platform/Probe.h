@@ -62,6 +62,7 @@ public:
     Sequence everyFrame();
     Sequence stopsItself();
     Sequence tickAfter(float seconds);  // allocates nothing once frames are pooled
+    Sequence removesItsObject();
 
     void note(std::string_view event);
 };
