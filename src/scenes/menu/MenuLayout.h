@@ -1,36 +1,31 @@
 #pragma once
-// Widget definitions for the menu's panels: a place on the 1280 x 720 canvas (relative to the
-// parent's rectangle; a root object stands for the whole canvas) and small builders
-// for images, labels, sliders and controls. A control is named after the operation its click
-// calls, and may call more than one.
+// The menu's panels use the shared widget builders; a place is a RectLayout on the 1280 x 720
+// canvas, relative to the parent's rectangle (a root object stands for the whole canvas).
 #include <initializer_list>
 #include <string>
 
-#include "platform/Engine.h"
+#include "scenes/Ui.h"
 
 namespace varno::menuscene {
 
-struct Place {
-    Vec2 anchor{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 position{0.0f, 0.0f};
-    Vec2 size{100.0f, 100.0f};
-};
+using Place = RectLayout;
 
-RectLayout layout(const Place& p);
+inline RectLayout layout(const Place& p) { return p; }
 
-Image& addImage(Engine& e, const std::string& name, GameObject* parent, const Place& p,
-                const std::string& sprite, Vec4 color = Vec4(1.0f));
+using ui::addImage;
+using ui::addLabel;
 
-Label& addLabel(Engine& e, const std::string& name, GameObject* parent, const Place& p,
-                float fontSize, std::string text = {}, TextAlign align = TextAlign::Center);
+// Stat bars and gauges run from 0 to 1.
+inline Slider& addSlider(Engine& e, const std::string& name, GameObject* parent, const Place& p,
+                         Vec4 fillColor) {
+    return ui::addSlider(e, name, parent, p, 1.0f, fillColor);
+}
 
-Slider& addSlider(Engine& e, const std::string& name, GameObject* parent, const Place& p,
-                  Vec4 fillColor);
-
-// A button with an image and an optional caption; its click runs `calls` in order.
-Button& addButton(Engine& e, const std::string& name, GameObject* parent, const Place& p,
-                  const std::string& sprite, std::initializer_list<Binding> calls,
-                  const std::string& caption = {}, float fontSize = 26.0f);
+// The menu's captions are a little smaller than the drive's.
+inline Button& addButton(Engine& e, const std::string& name, GameObject* parent, const Place& p,
+                         const std::string& sprite, std::initializer_list<Binding> calls,
+                         const std::string& caption = {}, float fontSize = 26.0f) {
+    return ui::addButton(e, name, parent, p, sprite, calls, caption, fontSize);
+}
 
 }  // namespace varno::menuscene
