@@ -9,8 +9,13 @@ namespace varno {
 std::string formatFloat(float value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    // Plain decimals for the numbers a game shows (1000000, not 1e+06); exponents only for
+    // magnitudes no counter or position reaches.
+    const float magnitude = std::fabs(value);
+    const bool plain = magnitude == 0.0f || (magnitude >= 1e-4f && magnitude < 1e9f);
+    char buf[64];
+    auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, value);
     if (ec != std::errc()) return "nan";
     std::string out(buf, end);
     if (out == "-0") out = "0";

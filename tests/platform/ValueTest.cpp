@@ -30,6 +30,9 @@ TEST(ValueTest, PrintsEachKindInItsShortForm) {
         {Value(-0.0f), "0"},
         {Value(0.1f + 0.2f), "0.3"},
         {Value(1.5e-5f), "1.5e-05"},
+        {Value(1000000.0f), "1000000"},
+        {Value(0.00025f), "0.00025"},
+        {Value(3.0e10f), "3e+10"},
         {Value(true), "true"},
         {Value(false), "false"},
         {Value(std::string("Tap to start")), "Tap to start"},
@@ -43,7 +46,8 @@ TEST(ValueTest, PrintsEachKindInItsShortForm) {
 }
 
 TEST(ValueTest, EveryPrintedFloatReadsBackAsTheSameFloat) {
-    for (float f : {0.2f, 1.0000001f, -17.0f, 3.14159265f, 1e-7f, 123456.79f, 0.1f + 0.2f}) {
+    for (float f : {0.2f, 1.0000001f, -17.0f, 3.14159265f, 1e-7f, 123456.79f, 0.1f + 0.2f,
+                    1.0e6f, 999999936.0f, 0.000123f}) {
         float back = 0.0f;
         ASSERT_TRUE(parseFloat(formatFloat(f), back)) << formatFloat(f);
         EXPECT_EQ(back, f) << formatFloat(f);
