@@ -202,7 +202,7 @@ Mesh hypercar() {
     b.paint(false).color(kChrome);
     for (float x : {-0.09f, -0.03f, 0.03f, 0.09f})
         b.cylinder(Vec3(x, 0.2f, -0.97f), Vec3(x, 0.2f, -1.03f), 0.022f, 6);
-    wheels(b, {.radius = 0.18f, .width = 0.16f, .track = 0.42f, .frontZ = 0.63f, .rearZ = -0.6f,
+    wheels(b, {.radius = 0.18f, .width = 0.15f, .track = 0.4f, .frontZ = 0.63f, .rearZ = -0.6f,
                .rearRadius = 0.19f, .rim = hex(0x9aa3ad)});
     return b.finish();
 }

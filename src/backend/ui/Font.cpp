@@ -6,7 +6,7 @@
 #include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
+#include <stb/stb_truetype.h>
 
 namespace varno::ui {
 namespace {

@@ -1,0 +1,15 @@
+// The test program does not link the windowed front end (it needs a display); the parts of it
+// that need none are compiled in here so their tests can run anywhere.
+#include "backend/art/Aircraft.cpp"
+#include "backend/art/CarParts.cpp"
+#include "backend/art/Cars.cpp"
+#include "backend/art/Effects.cpp"
+#include "backend/art/Environments.cpp"
+#include "backend/art/MeshBuilder.cpp"
+#include "backend/art/MeshLibrary.cpp"
+#include "backend/art/Pickups.cpp"
+#include "backend/art/PowerVehicles.cpp"
+#include "backend/art/Road.cpp"
+#include "backend/art/SceneryParts.cpp"
+#include "backend/art/Showroom.cpp"
+#include "backend/art/Traffic.cpp"
