@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "app/Autopilot.h"
 #include "app/Console.h"
 #include "app/GameSetup.h"
 #include "scenes/Scenes.h"
@@ -49,8 +51,13 @@ int runHeadless(const CommandLine& cli, const Settings& settings) {
     auto engine = makeGameEngine(cli, settings);
     HeadlessHost host(*engine, cli.frames);
     if (!cli.script.empty()) return runScript(*engine, host, cli.script);
+    std::optional<Autopilot> autopilot;
+    if (cli.autopilot) autopilot.emplace(*engine, cli.seed);
     engine->loadScene(kMenuScene);
-    while (!host.finished() && !engine->quitRequested) host.stepFrame(kFrameDt);
+    while (!host.finished() && !engine->quitRequested) {
+        if (autopilot) autopilot->beforeFrame();
+        host.stepFrame(kFrameDt);
+    }
     return 0;
 }
 
