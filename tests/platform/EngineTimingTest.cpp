@@ -207,6 +207,9 @@ TEST_F(EngineTiming, StartingSequencesAndDelayedCallsInADriveLoopAllocatesNothin
     for (int i = 0; i < 120; ++i)
         driveFrame();
     const int ticksBefore = p.ticks;
+    // The probe writes its physics steps to the test's log; make room so that only the engine
+    // is counted.
+    probeLog().reserve(probeLog().size() + 4096);
     std::size_t allocations = 0;
     {
         AllocationCounter counter;
