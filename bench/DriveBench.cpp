@@ -1,0 +1,75 @@
+// One frame of a dense drive, and the same frame against the size of the traffic pools.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "AllocationCounter.h"
+#include "DenseDrive.h"
+#include "Timings.h"
+
+namespace varno::bench {
+namespace {
+
+constexpr int kScenePoolAmount = 10;  // what the gameplay scene sets
+// Two seconds: the road fills, the labels reach their sizes, the effect pools cycle.
+constexpr int kWarmUpFrames = 120;
+constexpr double kMicroseconds = 1e-6;
+
+// Counters: frame_us_median / _p99, allocs (in all measured frames) and allocs_per_frame,
+// vehicles (on the road, mean per frame), objects (in the scene), ns_per_vehicle (the median frame
+// over the vehicles).
+void measureFrames(benchmark::State& state, DenseDrive& drive) {
+    Timings timings(static_cast<std::size_t>(state.max_iterations));
+    std::size_t allocations = 0;
+    double vehicles = 0.0;
+    for (auto _ : state) {
+        drive.keepDense();
+        resetAllocationCount();
+        timings.measure(state, [&drive] {
+            AllocationScope counting;
+            drive.frame();
+        });
+        allocations += allocationsCounted();
+        vehicles += drive.vehiclesOnRoad();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    timings.report(state, "frame_us", kMicroseconds);
+    state.counters["allocs"] = static_cast<double>(allocations);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["vehicles"] = vehicles / frames;
+    state.counters["objects"] = static_cast<double>(drive.sceneObjects());
+    state.counters["ns_per_vehicle"] =
+        state.counters["frame_us_median"] * 1000.0 / std::max(1.0, vehicles / frames);
+}
+
+void BM_DenseDriveFrame(benchmark::State& state) {
+    DenseDrive drive(kScenePoolAmount, state.range(0) != 0, kWarmUpFrames);
+    measureFrames(state, drive);
+}
+BENCHMARK(BM_DenseDriveFrame)->ArgName("turbo")->Arg(0)->Arg(1)->Iterations(20000)->UseManualTime();
+
+// Bigger pools make slower frames: fewer frames, and a shorter warm-up, which only has to fill
+// the road.
+void BM_DriveFrameByPoolAmount(benchmark::State& state) {
+    const int poolAmount = static_cast<int>(state.range(0));
+    DenseDrive drive(poolAmount, false, std::max(3, kWarmUpFrames * kScenePoolAmount / poolAmount));
+    measureFrames(state, drive);
+}
+BENCHMARK(BM_DriveFrameByPoolAmount)
+    ->ArgName("poolAmount")
+    ->Arg(10)
+    ->Iterations(5000)
+    ->UseManualTime();
+BENCHMARK(BM_DriveFrameByPoolAmount)
+    ->ArgName("poolAmount")
+    ->Arg(100)
+    ->Iterations(200)
+    ->UseManualTime();
+BENCHMARK(BM_DriveFrameByPoolAmount)
+    ->ArgName("poolAmount")
+    ->Arg(1000)
+    ->Iterations(5)
+    ->UseManualTime();
+
+}  // namespace
+}  // namespace varno::bench
