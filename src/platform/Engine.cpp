@@ -176,6 +176,7 @@ GameObject& Engine::copyTree(const GameObject& original, GameObject* parent,
     copy.localScale = original.localScale;
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = copy.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    copy.children_.reserve(original.children_.capacity());
     objects[&original] = &copy;
     for (const auto& c : original.components_) {
         std::unique_ptr<Component> cc = c->clone();

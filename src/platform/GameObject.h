@@ -39,6 +39,9 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
     std::size_t childCount() const { return children_.size(); }
+    // Room for children made ahead, so that attaching them later allocates nothing; copies of
+    // this object get the same room.
+    void reserveChildren(std::size_t n) { children_.reserve(n); }
     // Keeps the local transform unless worldPositionStays.
     void setParent(GameObject* parent, bool worldPositionStays = false);
     GameObject* findChild(std::string_view childName) const;  // direct children, by name

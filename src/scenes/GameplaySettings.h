@@ -92,6 +92,9 @@ inline constexpr float kTruckSpeed = 6.0f;
 inline constexpr float kHelicopterX = 1.8f;
 inline constexpr float kHelicopterY = 4.2f;
 inline constexpr float kHelicopterZ = 6.0f;
+// Sparks ride on the vehicle they hit: each vehicle has room for the whole spark pool of 10
+// besides its body, so a drive's sparks never grow a vehicle's list of children.
+inline constexpr int kSparkRoom = 10;
 // The car's front ray 4 bumps, sparks and meets police cars like its twin ray 2: both front
 // corners of the car should feel the same to the player.
 

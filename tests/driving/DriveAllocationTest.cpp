@@ -57,5 +57,36 @@ TEST_F(DriveAllocationTest, TheCarsPerFrameStepAllocatesNothingDuringADrive) {
     EXPECT_GE(car().missioncheckpointCount, 6);
 }
 
+// The whole drive as a player has it: traffic and police spawning, bumps and sparks, kills and
+// blasts, the lane changes through the steering controls themselves.
+TEST_F(DriveAllocationTest, AWholeDriveWithTrafficThroughTheControlsAllocatesNothing) {
+    writeFirstVisitDefaults(engine->store());
+    load(kGameplayScene);
+    step(60, test::kFrame);
+    runOk("click $TaptoStart");
+    auto steer = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            Button* control = car().controller[static_cast<std::size_t>(i % 2)];
+            control->pointerDown();
+            step(4, test::kFrame);
+            control->pointerUp();
+            control->click();
+            step(56, test::kFrame);
+            car().timeGO = 25.0f;
+            if (i % 10 == 5) car().turboOn = true;
+        }
+    };
+    steer(30);  // labels, pools and the physics lists reach their sizes
+    std::size_t allocations = 0;
+    {
+        test::AllocationCounter counter;
+        steer(40);  // 2400 frames
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u) << "over 2400 frames of a drive with traffic";
+    EXPECT_TRUE(car().startRun);
+    EXPECT_GT(car().missionkill, 0) << "the drive met traffic";
+}
+
 }  // namespace
 }  // namespace varno

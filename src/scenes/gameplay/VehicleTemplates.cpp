@@ -54,6 +54,7 @@ GameObject& vehicleTemplate(Engine& engine, const VehicleDef& def) {
     const float bottom = -gameplay::kVehicleBoxBelow;
     box.size = Vec3(gameplay::kVehicleBoxWidth, def.height - bottom, def.length);
     box.center = Vec3(0.0f, (def.height + bottom) / 2.0f, 0.0f);
+    root.reserveChildren(1 + gameplay::kSparkRoom);
     GameObject& body = engine.createTemplate("Body", &root);
     body.addComponent<Model>().mesh = def.mesh;
     addTyres(engine, body, def.length);
