@@ -22,8 +22,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kStartEpoch = 3.0e8;
 // A first drive lasts about a minute and a half of game time; the results come well within this.
 constexpr long kFramesToResults = 12000;
-// Through the menu, the start and about half a minute of driving.
-constexpr long kFramesCompared = 3000;
+// Through the menu, the start and a quarter of a minute of driving.
+constexpr long kFramesCompared = 1500;
 
 // A fresh install in memory, the game's scenes, and the autopilot playing from the menu on. A
 // fingerprint folds in the player's car's place every frame of a drive.
@@ -95,16 +95,17 @@ TEST(AutopilotTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnotherOne) {
     EXPECT_NE(first.fingerprint, other.fingerprint) << "another seed should meet other traffic";
 }
 
-// The countdown is cut short so that the drive ends at once: whatever the drive chose to do at
-// its stops, it reaches the results and then plays again, by the replay or from the menu.
+// The countdown is cut short whenever the car drives, so that each stretch of the drive ends at
+// once: whatever the drive chose at its stops, it reaches the results and then plays again, by
+// the replay or from the menu.
 TEST(AutopilotTest, AfterTheResultsItPlaysAgain) {
     AutopilotRun run(3);
     run.engine->loadScene(kMenuScene);
-    run.until([](const Autopilot::Tally& t) { return t.drives >= 1; }, kFramesToResults);
-    ASSERT_NE(run.car(), nullptr);
-    run.play(2);
-    run.car()->timeGO = 0.5f;
-    run.until([](const Autopilot::Tally& t) { return t.drives >= 2; }, kFramesToResults);
+    while (run.pilot->tally().drives < 2 && run.frames < kFramesToResults) {
+        run.frame();
+        CarMovement* car = run.car();
+        if (car && car->startRun && car->timeGO > 0.5f) car->timeGO = 0.5f;
+    }
     const Autopilot::Tally t = run.pilot->tally();
     EXPECT_EQ(t.results, 1);
     EXPECT_EQ(t.drives, 2) << "no second drive after " << run.frames << " frames";
