@@ -1,6 +1,8 @@
 #include "app/Console.h"
 
 #include <cmath>
+#include <fstream>
+#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -62,6 +64,16 @@ int Console::runScript(std::istream& in) {
         if (r != Ok) return r;
     }
     return 0;
+}
+
+int Console::runScriptFile(const std::string& path) {
+    if (path == "-") return runScript(std::cin);
+    std::ifstream in(path);
+    if (!in) {
+        err_ << "varno: cannot open script '" << path << "'" << std::endl;
+        return BadLine;
+    }
+    return runScript(in);
 }
 
 Console::Result Console::run(std::string_view line, int lineNumber) {

@@ -32,6 +32,8 @@ public:
     Result run(std::string_view line, int lineNumber);
     // Runs every line until the end or the first failure; the process exit code.
     int runScript(std::istream& in);
+    // The same for a script file, or standard input for "-"; 2 when the file cannot be read.
+    int runScriptFile(const std::string& path);
 
 private:
     Result execute(const std::vector<std::string>& w, std::string& error);

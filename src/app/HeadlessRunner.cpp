@@ -1,6 +1,5 @@
 #include "app/HeadlessRunner.h"
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -34,23 +33,16 @@ private:
     long frames_ = 0;
 };
 
-int runScript(Engine& engine, HeadlessHost& host, const std::string& path) {
-    Console console(engine, host, std::cout, std::cerr);
-    if (path == "-") return console.runScript(std::cin);
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "varno: cannot open script '" << path << "'\n";
-        return 2;
-    }
-    return console.runScript(in);
-}
 
 }  // namespace
 
 int runHeadless(const CommandLine& cli, const Settings& settings) {
     auto engine = makeGameEngine(cli, settings);
     HeadlessHost host(*engine, cli.frames);
-    if (!cli.script.empty()) return runScript(*engine, host, cli.script);
+    if (!cli.script.empty()) {
+        Console console(*engine, host, std::cout, std::cerr);
+        return console.runScriptFile(cli.script);
+    }
     std::optional<Autopilot> autopilot;
     if (cli.autopilot) autopilot.emplace(*engine, cli.seed);
     engine->loadScene(kMenuScene);

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "app/Console.h"
@@ -22,16 +21,6 @@ WindowOptions windowOptions(const CommandLine& cli, const Settings& settings) {
     return o;
 }
 
-int runScript(Engine& engine, WindowedGame& game, const std::string& path) {
-    Console console(engine, game, std::cout, std::cerr);
-    if (path == "-") return console.runScript(std::cin);
-    std::ifstream in(path);
-    if (!in) {
-        std::cerr << "varno: cannot open script '" << path << "'\n";
-        return 2;
-    }
-    return console.runScript(in);
-}
 
 }  // namespace
 
@@ -52,7 +41,8 @@ int runWindowed(const CommandLine& cli, const Settings& settings) {
     }
     int code = 0;
     if (!cli.script.empty()) {
-        code = runScript(*engine, game, cli.script);
+        Console console(*engine, game, std::cout, std::cerr);
+        code = console.runScriptFile(cli.script);
     } else {
         engine->loadScene(kMenuScene);
         game.run();
