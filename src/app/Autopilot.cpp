@@ -139,13 +139,14 @@ bool Autopilot::ready(int frames) const {
 }
 
 // At most one press a frame; the scene it changes is looked at again before the next frame.
-void Autopilot::press(Seen control, int wait) {
+bool Autopilot::press(Seen control, int wait) {
     nextPress_ = frame_ + wait;
-    if (Button* b = scene_.control(control)) {
-        b->pointerDown();
-        b->pointerUp();
-        b->click();
-    }
+    Button* b = scene_.control(control);
+    if (!b) return false;
+    b->pointerDown();
+    b->pointerUp();
+    b->click();
+    return true;
 }
 
 void Autopilot::watchAd() {
@@ -177,12 +178,9 @@ void Autopilot::beforeStart() {
     if (!optionTaken_) {
         optionTaken_ = true;
         const Seen option = kOptions[static_cast<std::size_t>(option_)];
-        if (option != Seen::Count) return press(option, kGlance);
+        if (option != Seen::Count && press(option, kGlance)) return;
     }
-    if (ready(kThink)) {
-        ++tally_.drives;
-        press(Seen::TaptoStart);
-    }
+    if (ready(kThink) && press(Seen::TaptoStart)) ++tally_.drives;
 }
 
 // Continue while the drive wants more: by video first, then for coins when they suffice. Past
@@ -195,7 +193,8 @@ void Autopilot::atStop() {
     }
     if (!videoAsked_ && scene_.control(Seen::VideoContinue)) {
         videoAsked_ = true;
-        return press(Seen::VideoContinue, kGlance);
+        press(Seen::VideoContinue, kGlance);
+        return;
     }
     const int price = scene_.number(Seen::ContinuePrice);
     const int coins = scene_.number(Seen::CoinText);

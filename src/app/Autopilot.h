@@ -58,9 +58,10 @@ private:
     void enter(Screen screen);
     void act();
     bool ready(int frames) const;
-    // A press that changed nothing is tried again after `wait` frames.
+    // Down, up and click on a control on screen; false when it is not there. The next press
+    // waits `wait` frames, so a press that changed nothing is tried again after a while.
     static constexpr int kRetryFrames = 120;
-    void press(Seen control, int wait = kRetryFrames);
+    bool press(Seen control, int wait = kRetryFrames);
 
     void watchAd();
     void inShop();
