@@ -3,14 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "backend/gl/Screenshot.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace varno {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
+// Frame times kept for the report at exit: the first frames (shaders, first uploads) are left
+// out, and the store never grows in the loop.
+constexpr std::size_t kWarmUpFrames = 30;
+constexpr std::size_t kKeptFrameTimes = 1 << 16;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 }  // namespace
@@ -28,6 +34,8 @@ WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cl
     if (!font_.load(kFontPath, setupError_)) return;
     if (!uiRenderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
+    frameTimes_.reserve(kKeptFrameTimes);
+    if (cli.autopilot && cli.script.empty()) autopilot_.emplace(engine_, cli.seed);
     if (const char* text = SDL_GetClipboardText()) {
         clipboard_ = text;
         SDL_free(const_cast<char*>(text));
@@ -35,7 +43,20 @@ WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cl
     }
 }
 
-WindowedGame::~WindowedGame() = default;
+WindowedGame::~WindowedGame() { reportFrameTimes(); }
+
+void WindowedGame::reportFrameTimes() const {
+    if (frameTimes_.size() < kWarmUpFrames) return;
+    std::vector<float> sorted = frameTimes_;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double share) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
+    };
+    char line[160];
+    std::snprintf(line, sizeof line, "frame time over %zu frames at %dx%d: median %.2f ms, p99 %.2f ms",
+                  sorted.size(), window_.pixelWidth(), window_.pixelHeight(), at(0.5), at(0.99));
+    log::write(line);
+}
 
 bool WindowedGame::ready(std::string& error) const {
     error = setupError_;
@@ -122,6 +143,7 @@ void WindowedGame::draw() {
     paintedSceneLoads_ = engine_.sceneLoads();
     stats_.drawCalls = scene_.stats().drawCalls + 1;
     stats_.instances = scene_.stats().instances;
+    stats_.triangles = scene_.stats().triangles;
     overlays_.paint(engine_, canvas_, batch_, stats_);
     uiRenderer_.draw(batch_, canvas_, w, h);
 }
@@ -130,6 +152,7 @@ void WindowedGame::stepFrame(float dt) {
     if (finished()) return;
     pumpEvents();
     overlays_.update(engine_, dt);
+    if (autopilot_) autopilot_->beforeFrame();
     engine_.frame(dt);
     mirrorClipboard();
     audio_.update(engine_);
@@ -147,6 +170,8 @@ void WindowedGame::measure() {
                                             static_cast<double>(SDL_GetPerformanceFrequency()));
         stats_.frameMs = stats_.frameMs > 0.0f ? stats_.frameMs * 0.95f + ms * 0.05f : ms;
         stats_.fps = stats_.frameMs > 0.0f ? 1000.0f / stats_.frameMs : 0.0f;
+        if (frames_ >= static_cast<long>(kWarmUpFrames) && frameTimes_.size() < frameTimes_.capacity())
+            frameTimes_.push_back(ms);
     }
     lastFrameAt_ = now;
 }

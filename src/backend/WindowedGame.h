@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/Settings.h"
@@ -45,6 +48,7 @@ private:
     bool toOverlay(const SDL_Event& e);
     void mirrorClipboard();
     void measure();
+    void reportFrameTimes() const;
     void draw();
 
     Engine& engine_;
@@ -65,6 +69,8 @@ private:
     ui::Overlays overlays_;
     ui::FrameStats stats_;
     std::uint64_t lastFrameAt_ = 0;
+    std::vector<float> frameTimes_;  // wall milliseconds per frame, kept for the closing report
+    std::optional<Autopilot> autopilot_;
     audio::AudioMixer audio_;
     std::string clipboard_;  // the text last exchanged with the system clipboard
 };

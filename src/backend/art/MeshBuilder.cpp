@@ -36,6 +36,14 @@ float cornerNoise(const Vec3& p, unsigned seed) {
     return static_cast<float>(h & 0xffffu) / 32767.5f - 1.0f;
 }
 
+// The face's normal from its corners in their final places.
+void faceNormal(Vertex* tri) {
+    const Vec3 n = glm::cross(tri[1].position - tri[0].position, tri[2].position - tri[0].position);
+    const float length = glm::length(n);
+    const Vec3 unit = length > 0.0f ? n / length : Vec3(0.0f, 1.0f, 0.0f);
+    for (int i = 0; i < 3; ++i) tri[i].normal = unit;
+}
+
 }  // namespace
 
 std::uint32_t pack(const Rgb& c, float alpha) {
@@ -118,9 +126,9 @@ void MeshBuilder::emit(const Vec3& a, const Vec3& b, const Vec3& c) {
     auto& part = mesh_.parts[static_cast<std::size_t>(material_)];
     // A mirrored placement turns the winding round; turn it back.
     const bool mirrored = glm::determinant(glm::mat3(stack_.back())) < 0.0f;
-    part.push_back(vertex(a));
-    part.push_back(vertex(mirrored ? c : b));
-    part.push_back(vertex(mirrored ? b : c));
+    Vertex tri[3] = {vertex(a), vertex(mirrored ? c : b), vertex(mirrored ? b : c)};
+    faceNormal(tri);
+    part.insert(part.end(), tri, tri + 3);
 }
 
 void MeshBuilder::face(const Vec3* points, int count, const Vec3& outward) {
@@ -143,6 +151,28 @@ void MeshBuilder::triangle(const Vec3& a, const Vec3& b, const Vec3& c) {
 void MeshBuilder::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
     triangle(a, b, c);
     triangle(a, c, d);
+}
+
+void MeshBuilder::facing(const Vec3& centre, const Vec3& outward, const Vec2& size) {
+    const Vec3 n = glm::normalize(outward);
+    const Vec3 up = std::abs(n.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, 1);
+    const Vec3 across = glm::normalize(glm::cross(up, n)) * (size.x * 0.5f);
+    const Vec3 along = glm::normalize(glm::cross(n, across)) * (size.y * 0.5f);
+    const Vec3 corners[4] = {centre - across - along, centre + across - along,
+                             centre + across + along, centre - across + along};
+    face(corners, 4, n);
+}
+
+void MeshBuilder::disc(const Vec3& centre, const Vec3& outward, float radius, int sides) {
+    sides = std::max(3, sides);
+    Vec3 u, v;
+    basis(outward, u, v);
+    std::vector<Vec3> rim(static_cast<std::size_t>(sides));
+    for (int i = 0; i < sides; ++i) {
+        const float t = 2.0f * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
+        rim[static_cast<std::size_t>(i)] = centre + (u * std::cos(t) + v * std::sin(t)) * radius;
+    }
+    face(rim.data(), sides, outward);
 }
 
 void MeshBuilder::block(const std::array<Vec3, 8>& c) {
@@ -312,6 +342,7 @@ void MeshBuilder::append(const Mesh& other, const glm::mat4& m) {
             Vertex tri[3] = {src[i], src[i + 1], src[i + 2]};
             for (Vertex& v : tri) v.position = Vec3(full * glm::vec4(v.position, 1.0f));
             if (mirrored) std::swap(tri[1], tri[2]);
+            faceNormal(tri);
             dst.insert(dst.end(), tri, tri + 3);
         }
     }

@@ -41,6 +41,10 @@ public:
     // --- loose faces (two-sided) -----------------------------------------------------------
     void triangle(const Vec3& a, const Vec3& b, const Vec3& c);
     void quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
+    // A one-sided flat rectangle facing `outward` (windows, signs on a wall): two triangles.
+    void facing(const Vec3& centre, const Vec3& outward, const Vec2& size);
+    // A one-sided flat regular polygon facing `outward` (a hub cap, the face of a coin).
+    void disc(const Vec3& centre, const Vec3& outward, float radius, int sides);
 
     // --- solids ----------------------------------------------------------------------------
     // Eight corners: the bottom four, then the top four, each in the order

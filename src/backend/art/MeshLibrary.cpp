@@ -14,6 +14,28 @@ struct Entry {
     float effectSeconds;
 };
 
+// The road and the scenery are only ever seen from above and from behind (the drive's camera
+// looks along +z): faces turned down or straight ahead are never seen, so they are not kept.
+bool isScenery(std::string_view name) {
+    return name == meshes::kRoad || name == meshes::kCountry || name == meshes::kCity ||
+           name == meshes::kDesert || name == meshes::kSnow || name == meshes::kTransition ||
+           name == meshes::kGate;
+}
+
+Mesh withoutHiddenFaces(Mesh mesh) {
+    auto& tris = mesh.parts[static_cast<std::size_t>(Material::Opaque)];
+    std::vector<Vertex> kept;
+    kept.reserve(tris.size());
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+        const Vec3& n = tris[i].normal;
+        if (n.y < -0.5f || n.z > 0.7f) continue;
+        kept.insert(kept.end(), tris.begin() + static_cast<std::ptrdiff_t>(i),
+                    tris.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    tris = std::move(kept);
+    return mesh;
+}
+
 Mesh monsterPickup() { return powerPickup(0); }
 Mesh tankPickup() { return powerPickup(1); }
 Mesh bikePickup() { return powerPickup(2); }
@@ -67,7 +89,8 @@ MeshLibrary::MeshLibrary() {
     models_.reserve(std::size(kEntries) + 1);
     for (const Entry& e : kEntries) {
         index_.emplace(e.name, static_cast<int>(models_.size()));
-        models_.push_back(ModelArt{e.name, e.build(), e.vehicle, e.effectSeconds});
+        Mesh mesh = isScenery(e.name) ? withoutHiddenFaces(e.build()) : e.build();
+        models_.push_back(ModelArt{e.name, std::move(mesh), e.vehicle, e.effectSeconds});
     }
     models_.push_back(ModelArt{"(missing)", missingModel(), false, 0.0f});
 }

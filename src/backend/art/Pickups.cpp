@@ -9,18 +9,19 @@
 namespace varno::art {
 namespace {
 
-// A five-pointed star in the plane z = z0, facing both ways.
+// A five-pointed star in the plane z = z0, on the side of z0 (a coin's face): five thin points
+// round a pentagon.
 void star(MeshBuilder& b, float radius, float z0) {
-    const float inner = radius * 0.45f;
+    const float inner = radius * 0.42f;
+    const auto point = [&](float k, float r) {
+        const float a = glm::radians(90.0f + 72.0f * k);
+        return Vec3(std::cos(a) * r, std::sin(a) * r, z0);
+    };
     for (int i = 0; i < 5; ++i) {
-        const auto point = [&](float k, float r) {
-            const float a = glm::radians(90.0f + 72.0f * k);
-            return Vec3(std::cos(a) * r, std::sin(a) * r, z0);
-        };
         const float k = static_cast<float>(i);
-        b.triangle(Vec3(0.0f, 0.0f, z0), point(k - 0.5f, inner), point(k, radius));
-        b.triangle(Vec3(0.0f, 0.0f, z0), point(k, radius), point(k + 0.5f, inner));
+        b.triangle(point(k, radius), point(k - 0.5f, inner), point(k + 0.5f, inner));
     }
+    b.disc(Vec3(0.0f, 0.0f, z0), Vec3(0.0f, 0.0f, z0 >= 0.0f ? 1.0f : -1.0f), inner, 5);
 }
 
 // A lightning bolt in the plane of x and y, thickness along z.
@@ -46,9 +47,9 @@ Mesh coin() {
     const Rgb gold = hex(0xffc21a);
     MeshBuilder b;
     b.paint(false).color(gold);
-    b.cylinder(Vec3(0.0f, 0.0f, -0.035f), Vec3(0.0f, 0.0f, 0.035f), 0.3f, 16);
+    b.cylinder(Vec3(0.0f, 0.0f, -0.035f), Vec3(0.0f, 0.0f, 0.035f), 0.3f, 12);
     b.color(hex(0xe09a00));
-    b.ring(Vec3(0.0f), Vec3(0, 0, 1), 0.22f, 0.26f, 0.085f, 16);
+    b.cylinder(Vec3(0.0f, 0.0f, -0.044f), Vec3(0.0f, 0.0f, 0.044f), 0.23f, 12);
     b.look(Look::Glow).color(hex(0xfff2a8));
     star(b, 0.15f, 0.045f);
     star(b, 0.15f, -0.045f);

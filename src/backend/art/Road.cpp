@@ -12,6 +12,7 @@ using namespace palette;
 
 constexpr float kLane = 1.4f;
 constexpr float kHalfRoad = 3.5f;
+const Vec3 kUp(0.0f, 1.0f, 0.0f);  // markings are flat, one-sided, seen from above
 
 void rail(MeshBuilder& b, float x) {
     b.color(hex(0x9aa1ab));
@@ -32,23 +33,26 @@ Mesh roadSegment() {
     for (int lane = -2; lane <= 2; ++lane) {
         const float x = static_cast<float>(lane) * kLane;
         for (float side : {-0.3f, 0.3f})
-            b.box(Vec3(x + side - 0.12f, 0.0f, -kHalfSegment), Vec3(x + side + 0.12f, 0.002f, kHalfSegment));
+            b.facing(Vec3(x + side, 0.002f, 0.0f), kUp, Vec2(0.24f, 2.0f * kHalfSegment));
     }
     b.paint(false).color(kWhite);
     for (float x : {-2.1f, -0.7f, 0.7f, 2.1f})
         for (float z = -15.0f; z <= 15.0f; z += 5.0f)
-            b.box(Vec3(x - 0.05f, 0.0f, z - 1.2f), Vec3(x + 0.05f, 0.006f, z + 1.2f));
+            b.facing(Vec3(x, 0.006f, z), kUp, Vec2(0.1f, 2.4f));
     b.color(hex(0xf2c230));
     for (float x : {-3.3f, 3.3f})
-        b.box(Vec3(x - 0.06f, 0.0f, -kHalfSegment), Vec3(x + 0.06f, 0.006f, kHalfSegment));
+        b.facing(Vec3(x, 0.006f, 0.0f), kUp, Vec2(0.12f, 2.0f * kHalfSegment));
     // Kerbs and shoulders, then the rails.
     b.paint(true).color(hex(0xa9adb3));
     for (float side : {-1.0f, 1.0f}) {
         b.box(Vec3(side > 0 ? kHalfRoad : -4.2f, -0.12f, -kHalfSegment),
               Vec3(side > 0 ? 4.2f : -kHalfRoad, 0.05f, kHalfSegment));
         b.color(hex(0xd8473a));
-        for (float z = -kHalfSegment; z < kHalfSegment; z += 2.5f)
-            b.box(Vec3(side * kHalfRoad - 0.1f, 0.0f, z), Vec3(side * kHalfRoad + 0.1f, 0.07f, z + 1.25f));
+        for (float z = -kHalfSegment; z < kHalfSegment; z += 2.5f) {
+            b.facing(Vec3(side * kHalfRoad, 0.07f, z + 0.625f), kUp, Vec2(0.2f, 1.25f));
+            b.facing(Vec3(side * (kHalfRoad - 0.1f), 0.035f, z + 0.625f), Vec3(-side, 0.0f, 0.0f),
+                     Vec2(1.25f, 0.07f));
+        }
         b.color(hex(0xa9adb3));
         rail(b, side * 4.0f);
     }
@@ -82,7 +86,7 @@ Mesh checkpointGate() {
         for (int row = 0; row < 2; ++row) {
             const float x = -3.5f + 0.25f * static_cast<float>(i);
             b.color((i + row) % 2 == 0 ? kBlack : kWhite);
-            b.box(Vec3(x, 0.0f, -0.25f + 0.25f * row), Vec3(x + 0.25f, 0.01f, 0.25f * row));
+            b.facing(Vec3(x + 0.125f, 0.01f, -0.125f + 0.25f * row), kUp, Vec2(0.25f, 0.25f));
         }
     b.plain();
     return b.finish();

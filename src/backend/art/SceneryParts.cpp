@@ -90,33 +90,30 @@ void streetLight(MeshBuilder& b, const Vec3& at, float side) {
 void building(MeshBuilder& b, const Vec3& at, const Vec3& size, const Rgb& wall, Dice& dice) {
     b.paint(true).color(wall);
     b.box(at - Vec3(size.x * 0.5f, 0.0f, size.z * 0.5f), at + Vec3(size.x * 0.5f, size.y, size.z * 0.5f));
-    // Rows of windows, some lit, on the four faces; a ledge at the top.
+    // Rows of windows, some lit, on the two faces a driver sees: the one toward the road and the
+    // one toward the oncoming view (-z).
     const float floorHeight = 1.4f;
     const int floors = std::max(1, static_cast<int>((size.y - 0.8f) / floorHeight));
-    const auto windowsOn = [&](int axis, float sign) {
-        const float faceWidth = axis == 0 ? size.z : size.x;
+    const float towardRoad = at.x > 0.0f ? -1.0f : 1.0f;
+    const auto windowsOn = [&](const Vec3& outward, float faceWidth, const Vec3& faceCentre,
+                               const Vec3& acrossFace) {
         const int columns = std::max(1, static_cast<int>(faceWidth / 1.6f));
         const float step = faceWidth / static_cast<float>(columns);
         for (int f = 0; f < floors; ++f) {
-            const float y = at.y + 1.0f + floorHeight * static_cast<float>(f);
+            const float y = at.y + 1.4f + floorHeight * static_cast<float>(f);
             for (int c = 0; c < columns; ++c) {
                 const float along = -faceWidth * 0.5f + step * (static_cast<float>(c) + 0.5f);
                 const bool lit = dice.chance(0.22f);
                 b.paint(false).look(lit ? Look::Glow : Look::Lit);
                 b.color(lit ? hex(0xffe7a3) : hex(0x2d4762));
-                const Vec3 centre = axis == 0
-                                        ? at + Vec3(sign * (size.x * 0.5f + 0.02f), 0.0f, along)
-                                        : at + Vec3(along, 0.0f, sign * (size.z * 0.5f + 0.02f));
-                const Vec3 extent = axis == 0 ? Vec3(0.04f, 0.8f, step * 0.55f)
-                                              : Vec3(step * 0.55f, 0.8f, 0.04f);
-                b.boxAt(Vec3(centre.x, y + 0.4f, centre.z), extent);
+                const Vec3 centre = faceCentre + acrossFace * along + outward * 0.03f;
+                b.facing(Vec3(centre.x, y, centre.z), outward, Vec2(step * 0.55f, 0.8f));
             }
         }
     };
-    windowsOn(0, -1.0f);
-    windowsOn(0, 1.0f);
-    windowsOn(2, -1.0f);
-    windowsOn(2, 1.0f);
+    windowsOn(Vec3(towardRoad, 0.0f, 0.0f), size.z, at + Vec3(towardRoad * size.x * 0.5f, 0.0f, 0.0f),
+              Vec3(0, 0, 1));
+    windowsOn(Vec3(0.0f, 0.0f, -1.0f), size.x, at + Vec3(0.0f, 0.0f, -size.z * 0.5f), Vec3(1, 0, 0));
     b.plain().color(wall * 0.8f);
     b.box(at + Vec3(-size.x * 0.5f - 0.1f, size.y, -size.z * 0.5f - 0.1f),
           at + Vec3(size.x * 0.5f + 0.1f, size.y + 0.25f, size.z * 0.5f + 0.1f));

@@ -14,7 +14,8 @@ void bush(MeshBuilder& b, const Vec3& at, float size, const Rgb& colour, Dice& d
 void fence(MeshBuilder& b, float x, float z0, float z1, const Rgb& wood);
 // A street light whose arm reaches toward the road (side -1: left of the road, arm toward +x).
 void streetLight(MeshBuilder& b, const Vec3& at, float side);
-// A building: footprint centred at `at`, size (width x, height, depth z); windows on every face.
+// A building: footprint centred at `at`, size (width x, height, depth z); windows on the faces
+// seen from the road.
 void building(MeshBuilder& b, const Vec3& at, const Vec3& size, const Rgb& wall, Dice& dice);
 // A house with a pitched roof, its ridge along z.
 void house(MeshBuilder& b, const Vec3& at, const Vec3& size, const Rgb& wall, const Rgb& roof);

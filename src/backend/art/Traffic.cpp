@@ -173,11 +173,11 @@ Mesh looseTyre() {
     const Rgb rim = hex(0xa4aab2);
     b.paint(false).color(palette::kTyre);
     b.cylinder(Vec3(-0.07f, 0.0f, 0.0f), Vec3(0.07f, 0.0f, 0.0f), 0.17f, 10);
-    b.color(rim);
     for (float side : {-1.0f, 1.0f}) {
-        b.cylinder(Vec3(side * 0.06f, 0.0f, 0.0f), Vec3(side * 0.075f, 0.0f, 0.0f), 0.1f, 8);
+        const Vec3 out(side, 0.0f, 0.0f);
+        b.color(rim).disc(Vec3(side * 0.072f, 0.0f, 0.0f), out, 0.1f, 8);
         // A spoke across the hub shows the tyre turning.
-        b.boxAt(Vec3(side * 0.078f, 0.0f, 0.0f), Vec3(0.01f, 0.025f, 0.2f));
+        b.color(hex(0x55585e)).facing(Vec3(side * 0.074f, 0.0f, 0.0f), out, Vec2(0.19f, 0.03f));
     }
     return b.finish();
 }

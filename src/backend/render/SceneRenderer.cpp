@@ -1,5 +1,6 @@
 #include "backend/render/SceneRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -17,14 +18,15 @@ namespace {
 // and the right-hand sides fall into shade.
 const Vec3 kSunDirection = glm::normalize(Vec3(-0.45f, 0.8f, -0.4f));
 constexpr float kShadowLift = 0.025f;  // above the road, under everything standing on it
+constexpr GLuint kFirstInstanceAttribute = 5;  // the model matrix's columns, tint, parameters
 
 void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    const GLuint buffers[] = {meshBuffer_, instanceBuffer_, quadBuffer_, shadowBuffer_};
-    glDeleteBuffers(4, buffers);
+    const GLuint buffers[] = {meshBuffer_, instanceBuffer_, quadBuffer_, shadowBuffer_, skyBuffer_};
+    glDeleteBuffers(5, buffers);
     const GLuint arrays[] = {modelVao_, shadowVao_, skyVao_};
     glDeleteVertexArrays(3, arrays);
 }
@@ -33,7 +35,7 @@ bool SceneRenderer::init(bool gles, std::string& error) {
     if (!modelProgram_.build(kModelVertex, kModelFragment, gles, error)) return false;
     if (!skyProgram_.build(kSkyVertex, kSkyFragment, gles, error)) return false;
     if (!shadowProgram_.build(kShadowVertex, kShadowFragment, gles, error)) return false;
-    glGenVertexArrays(1, &skyVao_);
+    uploadSky();
     uploadMeshes();
 
     // The shadow: one quad, drawn once per shadow.
@@ -57,6 +59,29 @@ bool SceneRenderer::init(bool gles, std::string& error) {
     return true;
 }
 
+void SceneRenderer::uploadSky() {
+    constexpr int kColumns = 16, kRows = 24;
+    skyColumns_ = kColumns;
+    skyRows_ = kRows;
+    std::vector<Vec2> corners;
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const auto at = [](int i, int n) { return -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(n); };
+            const Vec2 a(at(c, kColumns), at(r, kRows)), b(at(c + 1, kColumns), at(r + 1, kRows));
+            corners.insert(corners.end(), {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)});
+        }
+    skyVertices_ = static_cast<GLsizei>(corners.size());
+    glGenVertexArrays(1, &skyVao_);
+    glBindVertexArray(skyVao_);
+    glGenBuffers(1, &skyBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+}
+
 void SceneRenderer::uploadMeshes() {
     std::vector<art::Vertex> all;
     const auto& models = library_.models();
@@ -67,10 +92,20 @@ void SceneRenderer::uploadMeshes() {
         for (std::size_t k = 0; k < art::kMaterialCount; ++k) {
             const auto& part = m.mesh.parts[k];
             b.parts[k] = Range{static_cast<GLint>(all.size()), static_cast<GLsizei>(part.size())};
-            all.insert(all.end(), part.begin(), part.end());
+            if (k != static_cast<std::size_t>(art::Material::Opaque)) {
+                all.insert(all.end(), part.begin(), part.end());
+                continue;
+            }
+            // Models are built big surfaces first, details on them after: drawn the other way
+            // round, the depth test spares the shading of what the details cover.
+            for (std::size_t t = part.size(); t >= 3; t -= 3)
+                all.insert(all.end(), part.begin() + static_cast<std::ptrdiff_t>(t - 3),
+                           part.begin() + static_cast<std::ptrdiff_t>(t));
         }
         b.min = m.mesh.min;
         b.max = m.mesh.max;
+        b.centre = (b.min + b.max) * 0.5f;
+        b.radius = glm::length(b.max - b.min) * 0.5f;
         b.vehicle = m.vehicle;
         b.effectSeconds = m.effectSeconds;
         b.setting = settingOf(m.name);
@@ -85,14 +120,16 @@ void SceneRenderer::uploadMeshes() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(art::Vertex, color)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, motion)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(art::Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, code)));
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, motion)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, code)));
     glGenBuffers(1, &instanceBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint a = 4; a <= 9; ++a) {
+    for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + 6; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -104,8 +141,9 @@ void SceneRenderer::uploadMeshes() {
 void SceneRenderer::setUpInstanceAttributes(std::size_t first) {
     const GLsizei stride = sizeof(Instance);
     const std::size_t base = first * sizeof(Instance);
-    for (GLuint a = 4; a <= 9; ++a)
-        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride, offset(base + (a - 4) * sizeof(Vec4)));
+    for (GLuint a = 0; a < 6; ++a)
+        glVertexAttribPointer(kFirstInstanceAttribute + a, 4, GL_FLOAT, GL_FALSE, stride,
+                              offset(base + a * sizeof(Vec4)));
 }
 
 int SceneRenderer::batchFor(const std::string& mesh) {
@@ -149,7 +187,20 @@ SceneRenderer::View SceneRenderer::view(Engine& engine, float aspect) const {
     const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
     v.viewProjection = projection * toView;
     v.eye = Vec3(place[3]);
+    // Gribb and Hartmann: each plane is a sum or difference of the matrix's rows.
+    const glm::mat4 t = glm::transpose(v.viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        v.planes[static_cast<std::size_t>(2 * i)] = t[3] + t[i];
+        v.planes[static_cast<std::size_t>(2 * i + 1)] = t[3] - t[i];
+    }
+    for (Vec4& p : v.planes) p /= glm::length(Vec3(p));
     return v;
+}
+
+bool SceneRenderer::visible(const View& v, const Vec3& centre, float radius) {
+    for (const Vec4& p : v.planes)
+        if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+    return true;
 }
 
 void SceneRenderer::addShadow(const Batch& batch, const glm::mat4& world) {
@@ -167,7 +218,8 @@ void SceneRenderer::addShadow(const Batch& batch, const glm::mat4& world) {
     shadows_.push_back(s);
 }
 
-void SceneRenderer::collect(Engine& engine) {
+// Models outside the view or wholly in the fog are left out; their shadows with them.
+void SceneRenderer::collect(Engine& engine, const View& v, float fogEnd) {
     for (Batch& b : batches_) b.instances.clear();
     shadows_.clear();
     const double now = engine.time().time;
@@ -186,6 +238,11 @@ void SceneRenderer::collect(Engine& engine) {
         }
         Instance inst;
         inst.model = animatedWorld(*o);
+        const Vec3 centre(inst.model * glm::vec4(batch.centre, 1.0f));
+        const float scale = std::max({glm::length(Vec3(inst.model[0])), glm::length(Vec3(inst.model[1])),
+                                      glm::length(Vec3(inst.model[2]))});
+        const float radius = batch.radius * scale;
+        if (!visible(v, centre, radius) || glm::length(centre - v.eye) - radius > fogEnd) continue;
         inst.tint = model->tint;
         inst.params = Vec4(age, life, std::fmod(static_cast<float>(i) * 0.618034f, 1.0f), 0.0f);
         batch.instances.push_back(inst);
@@ -202,12 +259,25 @@ void SceneRenderer::drawSky(const View& v, const SkyLook& look) {
     glUniform3fv(skyProgram_.uniform("uZenith"), 1, glm::value_ptr(look.zenith));
     glUniform3fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(look.horizon));
     glUniform3fv(skyProgram_.uniform("uFogColour"), 1, glm::value_ptr(look.horizon));
-    glUniform3fv(skyProgram_.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(skyProgram_.uniform("uSunColour"), 1, glm::value_ptr(look.sunColour));
-    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    // Below the horizon the sky is the horizon's colour, which the screen was cleared to: only
+    // the rows from just under the horizon up are drawn.
+    const glm::vec4 centre = inverse * glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    const Vec3 ahead = Vec3(centre) / centre.w;
+    Vec3 level(ahead.x - v.eye.x, 0.0f, ahead.z - v.eye.z);
+    int firstRow = 0;
+    if (glm::length(level) > 1e-3f) {
+        const glm::vec4 clip = v.viewProjection * glm::vec4(v.eye + glm::normalize(level) * 300.0f, 1.0f);
+        if (clip.w > 0.0f) {
+            const float horizon = clip.y / clip.w - 0.08f;
+            firstRow = std::clamp(static_cast<int>(std::floor((horizon + 1.0f) * 0.5f * static_cast<float>(skyRows_))), 0, skyRows_);
+        }
+    }
+    const GLint first = firstRow * skyColumns_ * 6;
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, first, skyVertices_ - first);
     ++stats_.drawCalls;
 }
 
@@ -236,6 +306,7 @@ void SceneRenderer::drawPass(art::Material material) {
         glDrawArraysInstanced(GL_TRIANGLES, b.parts[k].first, b.parts[k].count,
                               static_cast<GLsizei>(b.instances.size()));
         ++stats_.drawCalls;
+        stats_.triangles += b.parts[k].count / 3 * static_cast<int>(b.instances.size());
     }
 }
 
@@ -266,7 +337,7 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     motion_.beginFrame(engine.time().realtime, now, dt, engine.sceneLoads());
 
     const View v = view(engine, static_cast<float>(width) / static_cast<float>(std::max(1, height)));
-    collect(engine);
+    collect(engine, v, mood_.current().fogEnd);
     mood_.clear();
     for (const Batch& b : batches_) {
         if (b.setting == Setting::Count) continue;
@@ -288,12 +359,14 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
                  upload_.data(), GL_STREAM_DRAW);
 
     glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
     glClearColor(look.horizon.x, look.horizon.y, look.horizon.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawSky(v, look);
 
+    // Opaque first with a strict test (the first drawn of two equal depths stays: the details),
+    // then the sky only where nothing was drawn.
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -301,7 +374,10 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     glDisable(GL_BLEND);
     setModelUniforms(v, look, static_cast<float>(now));
     drawPass(art::Material::Opaque);
+    drawSky(v, look);
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -311,7 +387,7 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glEnable(GL_CULL_FACE);
-    modelProgram_.use();
+    setModelUniforms(v, look, static_cast<float>(now));
     drawPass(art::Material::Blend);
     glBlendFunc(GL_ONE, GL_ONE);
     drawPass(art::Material::Additive);

@@ -24,6 +24,7 @@ namespace varno::render {
 struct SceneStats {
     int drawCalls = 0;
     int instances = 0;
+    int triangles = 0;
 };
 
 class SceneRenderer {
@@ -56,6 +57,8 @@ private:
     struct Batch {
         std::array<Range, art::kMaterialCount> parts;
         Vec3 min{0.0f}, max{0.0f};
+        Vec3 centre{0.0f};  // of the bounding sphere, in the model's space
+        float radius = 0.0f;
         bool vehicle = false;
         float effectSeconds = 0.0f;
         Setting setting = Setting::Count;
@@ -65,13 +68,16 @@ private:
     struct View {
         glm::mat4 viewProjection{1.0f};
         Vec3 eye{0.0f};
+        std::array<Vec4, 6> planes{};  // of the view's frustum, pointing inward
     };
 
     void uploadMeshes();
     void setUpInstanceAttributes(std::size_t firstInstance);
     int batchFor(const std::string& mesh);
     glm::mat4 animatedWorld(const GameObject& object);
-    void collect(Engine& engine);
+    void uploadSky();
+    void collect(Engine& engine, const View& v, float fogEnd);
+    static bool visible(const View& v, const Vec3& centre, float radius);
     void addShadow(const Batch& batch, const glm::mat4& world);
     View view(Engine& engine, float aspect) const;
     void drawSky(const View& v, const SkyLook& look);
@@ -82,7 +88,9 @@ private:
     const art::MeshLibrary& library_;
     gl::Program modelProgram_, skyProgram_, shadowProgram_;
     GLuint meshBuffer_ = 0, instanceBuffer_ = 0, modelVao_ = 0;
-    GLuint quadBuffer_ = 0, shadowBuffer_ = 0, shadowVao_ = 0, skyVao_ = 0;
+    GLuint quadBuffer_ = 0, shadowBuffer_ = 0, shadowVao_ = 0, skyVao_ = 0, skyBuffer_ = 0;
+    GLsizei skyVertices_ = 0;
+    int skyColumns_ = 0, skyRows_ = 0;
     std::vector<Batch> batches_;
     std::vector<Instance> upload_;
     std::vector<Shadow> shadows_;

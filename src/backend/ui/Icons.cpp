@@ -39,7 +39,10 @@ void cover(UiBatch& b, const P& p) { b.box(p.rect, mul(rgba(0x05070f, 0.72f), p.
 void glossy(UiBatch& b, const P& p, unsigned top, unsigned bottom, unsigned lip) {
     const float r = radiusOf(p, 0.22f);
     const float depth = std::max(3.0f, p.rect.size().y * 0.07f);
-    b.box(shifted(p.rect, Vec2(0.0f, -depth)), mul(rgba(lip), p.tint), {.radius = r});
+    // The lip shows only below the body: its lower part is all that is drawn.
+    const float lower = std::min(1.0f, (depth + r + 2.0f) / p.rect.size().y);
+    b.box(shifted(p.rect, Vec2(0.0f, -depth)), mul(rgba(lip), p.tint),
+          {.radius = r, .clipMax = Vec2(1.0f, lower)});
     b.gradientBox(p.rect, mul(rgba(top), p.tint), mul(rgba(bottom), p.tint), {.radius = r});
     Rect shine = inset(p.rect, std::max(2.0f, r * 0.25f));
     shine.min.y = p.rect.centre().y + p.rect.size().y * 0.08f;
@@ -54,10 +57,11 @@ void purpleButton(UiBatch& b, const P& p) { glossy(b, p, 0xc07bff, 0x7a36d6, 0x4
 
 void videoButton(UiBatch& b, const P& p) {
     glossy(b, p, 0xff6f91, 0xe0356a, 0x961f44);
+    // A small play badge at the left end, clear of a caption in the middle.
     const float s = side(p);
-    const Vec2 at(p.rect.min.x + s * 0.5f, p.rect.centre().y);
-    b.circle(at, s * 0.3f, mul(rgba(0xffffff, 0.9f), p.tint));
-    play(b, at, s * 0.4f, mul(rgba(0xe0356a), p.tint));
+    const Vec2 at(p.rect.min.x + s * 0.34f, p.rect.centre().y);
+    b.circle(at, s * 0.2f, mul(rgba(0xffffff, 0.9f), p.tint));
+    play(b, at, s * 0.26f, mul(rgba(0xe0356a), p.tint));
 }
 
 void pill(UiBatch& b, const P& p) {

@@ -182,10 +182,10 @@ void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
 }
 
 void Overlays::paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& s) {
-    const Rect box{Vec2(12.0f, canvas.size.y - 150.0f), Vec2(330.0f, canvas.size.y - 110.0f)};
+    const Rect box{Vec2(12.0f, canvas.size.y - 150.0f), Vec2(470.0f, canvas.size.y - 110.0f)};
     b.box(box, rgba(0x000000, 0.6f), {.radius = 8.0f});
-    std::snprintf(line_, sizeof line_, "%.2f ms  %.0f fps  %d draws  %d models", s.frameMs, s.fps,
-                  s.drawCalls, s.instances);
+    std::snprintf(line_, sizeof line_, "%.2f ms  %.0f fps  %d draws  %d models  %d triangles",
+                  s.frameMs, s.fps, s.drawCalls, s.instances, s.triangles);
     b.text(line_, Rect{box.min + Vec2(10.0f, 0.0f), box.max - Vec2(10.0f, 0.0f)}, 20.0f, TextAlign::Left,
            rgba(0x9dff3a), 0.0f);
 }

@@ -19,6 +19,7 @@ struct FrameStats {
     float fps = 0.0f;
     int drawCalls = 0;
     int instances = 0;
+    int triangles = 0;
 };
 
 class Overlays {

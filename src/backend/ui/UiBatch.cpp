@@ -17,6 +17,7 @@ Vec2 turned(float degrees) {
 
 void UiBatch::clear() {
     vertices_.clear();
+    runs_.clear();
     transform_ = glm::mat3(1.0f);
     alpha_ = 1.0f;
 }
@@ -33,14 +34,24 @@ std::uint32_t UiBatch::pack(const Vec4& c) const {
     return byte(c.x) | (byte(c.y) << 8) | (byte(c.z) << 16) | (byte(c.w * alpha_) << 24);
 }
 
+void UiBatch::addQuad(UiProgram program, const UiVertex (&v)[4]) {
+    if (runs_.empty() || runs_.back().program != program)
+        runs_.push_back(UiRun{program, vertices_.size(), 0});
+    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    runs_.back().count += 6;
+}
+
 // Corners in the order: bottom left, bottom right, top right, top left; colours likewise.
 void UiBatch::quad(ShapeKind kind, const Vec2& centre, const Vec2& axisX, const Vec2& axisY,
                    const Vec2& half, const std::array<Vec4, 4>& colours, const ShapeStyle& s) {
     if (alpha_ <= 0.0f) return;
-    const bool clipped = s.clipMin != Vec2(0.0f) || s.clipMax != Vec2(1.0f);
-    const float margin = clipped ? 0.0f : kEdgeMargin + s.softness;
-    const Vec2 lo = -half + 2.0f * half * s.clipMin - Vec2(margin);
-    const Vec2 hi = -half + 2.0f * half * s.clipMax + Vec2(margin);
+    // The smoothed edge reaches a little outside the shape, on the sides not cut away.
+    const float margin = kEdgeMargin + s.softness;
+    const auto grow = [margin](float clip, float outer) { return clip == outer ? margin : 0.0f; };
+    const Vec2 lo = -half + 2.0f * half * s.clipMin -
+                    Vec2(grow(s.clipMin.x, 0.0f), grow(s.clipMin.y, 0.0f));
+    const Vec2 hi = -half + 2.0f * half * s.clipMax +
+                    Vec2(grow(s.clipMax.x, 1.0f), grow(s.clipMax.y, 1.0f));
     const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
     const Vec4 shape(half, s.radius, s.border);
     const Vec4 extra(static_cast<float>(kind), s.fill, s.fillStart, s.softness);
@@ -53,12 +64,31 @@ void UiBatch::quad(ShapeKind kind, const Vec2& centre, const Vec2& axisX, const 
         v[i].shape = shape;
         v[i].extra = extra;
     }
-    // Two triangles per quad.
-    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    const bool plain = kind == ShapeKind::Box && s.fill >= 0.999f;
+    addQuad(plain ? UiProgram::Box : UiProgram::Shape, v);
 }
 
 void UiBatch::box(const Rect& r, const Vec4& colour, const ShapeStyle& style) {
-    gradientBox(r, colour, colour, style);
+    const Vec2 size = r.size();
+    const float band = std::max(style.radius, style.border) + 2.0f * style.softness + kEdgeMargin;
+    const bool edgeOnly = style.border > 0.0f || style.softness > 0.0f;
+    if (!edgeOnly || style.fill < 0.999f || std::min(size.x, size.y) < 4.0f * band) {
+        gradientBox(r, colour, colour, style);
+        return;
+    }
+    // A ring or a soft shadow shows only near its edge (a shadow's middle lies under what casts
+    // it): four bands round the edge spare the shading of the middle of a big panel.
+    const Vec2 b(band / size.x, band / size.y);
+    ShapeStyle part = style;
+    const auto bandOf = [&](Vec2 lo, Vec2 hi) {
+        part.clipMin = lo;
+        part.clipMax = hi;
+        gradientBox(r, colour, colour, part);
+    };
+    bandOf(Vec2(0.0f, 0.0f), Vec2(1.0f, b.y));
+    bandOf(Vec2(0.0f, 1.0f - b.y), Vec2(1.0f, 1.0f));
+    bandOf(Vec2(0.0f, b.y), Vec2(b.x, 1.0f - b.y));
+    bandOf(Vec2(1.0f - b.x, b.y), Vec2(1.0f, 1.0f - b.y));
 }
 
 void UiBatch::gradientBox(const Rect& r, const Vec4& top, const Vec4& bottom,
@@ -124,7 +154,7 @@ void UiBatch::glyphQuad(const Glyph& g, const Vec2& pen, float size, const Vec4&
         v[i].shape = Vec4(0.0f, 0.0f, 0.0f, outline);
         v[i].extra = Vec4(static_cast<float>(ShapeKind::Glyph), 1.0f, 0.0f, 0.0f);
     }
-    vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    addQuad(UiProgram::Text, v);
 }
 
 std::size_t UiBatch::breakLines(std::string_view text, float widthEm,

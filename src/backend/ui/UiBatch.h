@@ -1,7 +1,8 @@
 #pragma once
 // The interface's geometry for one frame: every shape is a quad whose fragment shader draws a
 // signed-distance shape (rounded box, triangle, star, ring, glyph), so edges are smooth at every
-// scale and the whole interface is one draw call. Buffers are kept across frames.
+// scale and the interface takes a few draw calls (runs of quads sharing a shader). Buffers are
+// kept across frames.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -22,6 +23,18 @@ struct UiVertex {
 };
 
 enum class ShapeKind { Box = 0, Glyph = 1, Triangle = 2, Star = 3 };
+
+// Which of the interface's shaders draws a quad: plain boxes are most of them and get the
+// cheapest; text samples the atlas; the other shapes and radial fills get the full one.
+enum class UiProgram { Box = 0, Text = 1, Shape = 2 };
+inline constexpr std::size_t kUiProgramCount = 3;
+
+// Consecutive quads drawn by the same shader, in drawing order.
+struct UiRun {
+    UiProgram program = UiProgram::Box;
+    std::size_t first = 0;  // vertex
+    std::size_t count = 0;
+};
 
 struct ShapeStyle {
     float radius = 0.0f;    // rounded corners
@@ -58,6 +71,7 @@ public:
               const Vec4& colour, float outline = 0.55f);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
+    const std::vector<UiRun>& runs() const { return runs_; }
 
 private:
     struct Line {
@@ -71,9 +85,11 @@ private:
     void glyphQuad(const Glyph& g, const Vec2& pen, float size, const Vec4& colour, float outline);
     std::size_t breakLines(std::string_view text, float widthEm, std::array<Line, kMaxLines>& lines) const;
     std::uint32_t pack(const Vec4& colour) const;
+    void addQuad(UiProgram program, const UiVertex (&v)[4]);
 
     const Font* font_ = nullptr;
     std::vector<UiVertex> vertices_;
+    std::vector<UiRun> runs_;
     glm::mat3 transform_{1.0f};
     float alpha_ = 1.0f;
 };

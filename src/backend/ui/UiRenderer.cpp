@@ -25,12 +25,11 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
+const char* kShapeFunctions = R"(
 in vec2 vLocal;
 in vec4 vColour;
 in vec4 vShape;
 in vec4 vExtra;
-uniform sampler2D uFont;
 out vec4 fragColour;
 
 float roundBox(vec2 p, vec2 b, float r) {
@@ -38,6 +37,21 @@ float roundBox(vec2 p, vec2 b, float r) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 
+// The shape's edge, smoothed over a pixel (or over its softness), ring or not.
+float coverage(float dist) {
+    if (vShape.w > 0.0) dist = abs(dist + vShape.w * 0.5) - vShape.w * 0.5;
+    float edge = max(fwidth(dist) * 0.5, vExtra.w);
+    return 1.0 - smoothstep(-edge, edge, dist);
+}
+)";
+
+const char* kBoxFragment = R"(
+void main() {
+    fragColour = vec4(vColour.rgb, vColour.a * coverage(roundBox(vLocal, vShape.xy, vShape.z)));
+}
+)";
+
+const char* kShapeFragment = R"(
 float triangle(vec2 p, float r) {
     const float k = 1.7320508;
     p.x = abs(p.x) - r;
@@ -62,28 +76,34 @@ float star(vec2 p, float r, float rf) {
 
 void main() {
     int kind = int(vExtra.x + 0.5);
-    if (kind == 1) {
-        float d = texture(uFont, vLocal).r;
-        float w = max(fwidth(d) * 0.7, 0.004);
-        float body = smoothstep(0.5 - w, 0.5 + w, d);
-        float rim = smoothstep(0.5 - 0.2 - w, 0.5 - 0.2 + w, d) * vShape.w;
-        float a = max(body, rim);
-        vec3 colour = mix(vec3(0.04, 0.05, 0.1), vColour.rgb, body / max(a, 0.001));
-        fragColour = vec4(colour, vColour.a * a);
-        return;
-    }
     float dist;
     if (kind == 2) dist = triangle(vLocal, vShape.x);
     else if (kind == 3) dist = star(vLocal, vShape.x, 0.45);
     else dist = roundBox(vLocal, vShape.xy, vShape.z);
-    if (vShape.w > 0.0) dist = abs(dist + vShape.w * 0.5) - vShape.w * 0.5;
-    float edge = max(fwidth(dist) * 0.5, vExtra.w);
-    float a = 1.0 - smoothstep(-edge, edge, dist);
+    float a = coverage(dist);
     if (vExtra.y < 0.999) {
         float turn = fract(atan(vLocal.x, vLocal.y) / 6.2831853 - vExtra.z);
         if (turn > vExtra.y) a = 0.0;
     }
     fragColour = vec4(vColour.rgb, vColour.a * a);
+}
+)";
+
+const char* kTextFragment = R"(
+in vec2 vLocal;
+in vec4 vColour;
+in vec4 vShape;
+in vec4 vExtra;
+uniform sampler2D uFont;
+out vec4 fragColour;
+void main() {
+    float d = texture(uFont, vLocal).r;
+    float w = max(fwidth(d) * 0.7, 0.004);
+    float body = smoothstep(0.5 - w, 0.5 + w, d);
+    float rim = smoothstep(0.5 - 0.2 - w, 0.5 - 0.2 + w, d) * vShape.w;
+    float a = max(body, rim);
+    vec3 colour = mix(vec3(0.04, 0.05, 0.1), vColour.rgb, body / max(a, 0.001));
+    fragColour = vec4(colour, vColour.a * a);
 }
 )";
 
@@ -98,7 +118,11 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::init(const Font& font, bool gles, std::string& error) {
-    if (!program_.build(kVertex, kFragment, gles, error)) return false;
+    const std::string box = std::string(kShapeFunctions) + kBoxFragment;
+    const std::string shape = std::string(kShapeFunctions) + kShapeFragment;
+    const char* fragments[kUiProgramCount] = {box.c_str(), kTextFragment, shape.c_str()};
+    for (std::size_t i = 0; i < kUiProgramCount; ++i)
+        if (!programs_[i].build(kVertex, fragments[i], gles, error)) return false;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &buffer_);
@@ -136,16 +160,21 @@ void UiRenderer::draw(const UiBatch& batch, const Canvas& canvas, int pixelWidth
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    glUniform2f(program_.uniform("uCanvas"), canvas.size.x, canvas.size.y);
-    glUniform1i(program_.uniform("uFont"), 0);
+    for (gl::Program& p : programs_) {
+        p.use();
+        glUniform2f(p.uniform("uCanvas"), canvas.size.x, canvas.size.y);
+    }
+    glUniform1i(programs_[static_cast<std::size_t>(UiProgram::Text)].uniform("uFont"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
                  vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    for (const UiRun& run : batch.runs()) {
+        programs_[static_cast<std::size_t>(run.program)].use();
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }

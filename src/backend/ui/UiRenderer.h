@@ -1,8 +1,9 @@
 #pragma once
-// Draws a frame's interface geometry over the scene in one call: the canvas mapped to the
-// viewport, straight alpha blending, the font atlas bound.
+// Draws a frame's interface geometry over the scene, one call per run of quads that share a
+// shader: the canvas mapped to the viewport, straight alpha blending, the font atlas bound.
 #include <epoxy/gl.h>
 
+#include <array>
 #include <string>
 
 #include "backend/gl/Shader.h"
@@ -22,7 +23,7 @@ public:
     void draw(const UiBatch& batch, const Canvas& canvas, int pixelWidth, int pixelHeight);
 
 private:
-    gl::Program program_;
+    std::array<gl::Program, kUiProgramCount> programs_;
     GLuint vao_ = 0, buffer_ = 0, atlas_ = 0;
 };
 
