@@ -12,8 +12,10 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # The sanitized build: the whole suite and the console scripts under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Every report stops the program, so it fails its test.
+# UndefinedBehaviorSanitizer (with float-to-int overflow, which GCC leaves out of "undefined"),
+# and the standard library's bounds checks. Every report stops the program, so it fails its test.
 SANITIZE_BUILD ?= build-asan
+SANITIZERS := address,undefined,float-cast-overflow
 SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -47,12 +49,14 @@ test: build
 
 test-sanitized:
 	$(SANITIZE_ENV) $(MAKE) test BUILD=$(SANITIZE_BUILD) BUILD_TYPE=Debug \
-	  CMAKE_ARGS="-DVARNO_SANITIZE=address,undefined -DVARNO_WINDOWED=OFF -DVARNO_BENCH=OFF"
+	  CMAKE_ARGS="-DVARNO_SANITIZE=$(SANITIZERS) -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
+	  -DVARNO_WINDOWED=OFF -DVARNO_BENCH=OFF"
 
 fuzz:
 	$(MAKE) deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
 	CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DVARNO_SANITIZE=fuzzer-no-link,address,undefined -DVARNO_FUZZ=ON -DVARNO_FUZZ_RUNS=$(FUZZ_RUNS) \
+	  -DVARNO_SANITIZE=fuzzer-no-link,$(SANITIZERS) -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS \
+	  -DVARNO_FUZZ=ON -DVARNO_FUZZ_RUNS=$(FUZZ_RUNS) \
 	  -DVARNO_TESTS=OFF -DVARNO_WINDOWED=OFF -DVARNO_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD)/fuzz && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)

@@ -12,7 +12,8 @@ namespace {
 
 std::string requoted(const varno::ParsedLine& line) {
     std::string text;
-    for (const std::string& word : line.words) text += (text.empty() ? "\"" : " \"") + word + "\"";
+    for (const std::string& word : line.words)
+        text += (text.empty() ? "\"" : " \"") + word + "\"";
     return text;
 }
 

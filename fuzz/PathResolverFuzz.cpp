@@ -40,7 +40,8 @@ public:
 void visit(const varno::Node& node, int depth) {
     if (node.kind == varno::Node::Kind::List && depth < 2) {
         const std::size_t count = node.count();
-        for (std::size_t i = 0; i < count && i < 64; ++i) visit(node.at(i), depth + 1);
+        for (std::size_t i = 0; i < count && i < 64; ++i)
+            visit(node.at(i), depth + 1);
     }
     varno::printNode(node);
 }

@@ -19,9 +19,9 @@ bool usableKeys(const std::vector<std::string>& names) {
 
 bool inRange(const varno::Settings& s) {
     const auto size = [](int v) { return v >= 1 && v <= varno::kMaxWindowSize; };
-    return size(s.window.width) && size(s.window.height) && s.volume >= 0.0f &&
-           s.volume <= 1.0f && usableKeys(s.keys.left) && usableKeys(s.keys.right) &&
-           usableKeys(s.keys.pause) && usableKeys(s.keys.confirm);
+    return size(s.window.width) && size(s.window.height) && s.volume >= 0.0f && s.volume <= 1.0f &&
+           usableKeys(s.keys.left) && usableKeys(s.keys.right) && usableKeys(s.keys.pause) &&
+           usableKeys(s.keys.confirm);
 }
 
 }  // namespace

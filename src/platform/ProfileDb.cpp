@@ -29,7 +29,35 @@ std::string describe(sqlite3* db, int code) {
     return text;
 }
 
+// The path as a file: URI, with the characters that URIs give a meaning escaped.
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += {'%', kHex[byte >> 4], kHex[byte & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
 }  // namespace
+
+std::unique_ptr<ProfileDb> ProfileDb::openUnchanging(const std::string& path, std::string& error) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        error = describe(db, rc);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return std::unique_ptr<ProfileDb>(new ProfileDb(db));
+}
 
 std::unique_ptr<ProfileDb> ProfileDb::open(const std::string& path, std::string& error) {
     sqlite3* db = nullptr;

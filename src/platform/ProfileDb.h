@@ -19,6 +19,11 @@ public:
     // opens for reading only. Null, with `error` set, when no file can be opened.
     static std::unique_ptr<ProfileDb> open(const std::string& path, std::string& error);
 
+    // Opens the file for reading only, as a file that nothing changes: no locks, no journal. For
+    // a file whose folder cannot be written (SQLite cannot read it otherwise), and only right
+    // while no journal lies beside it.
+    static std::unique_ptr<ProfileDb> openUnchanging(const std::string& path, std::string& error);
+
     // open() and prepare(): a connection ready for writes, or null with `error` set.
     static std::unique_ptr<ProfileDb> connect(const std::string& path, std::string& error);
 

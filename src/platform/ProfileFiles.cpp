@@ -43,6 +43,10 @@ bool makeParentDirectories(const std::string& path, std::string& error) {
     return !ec;
 }
 
+bool hasJournal(const std::string& path) {
+    return exists(path + "-wal") || exists(path + "-journal");
+}
+
 bool keepAside(const std::string& path, std::string& aside, std::string& error) {
     aside = freeName(path);
     // The main file moves last: a journal left behind would be replayed into the fresh file.

@@ -7,6 +7,9 @@ namespace varno {
 // Creates the missing directories above `path`. False, with `error` set, when that fails.
 bool makeParentDirectories(const std::string& path, std::string& error);
 
+// A journal beside the file (-wal or -journal): values that may not be in the file itself yet.
+bool hasJournal(const std::string& path);
+
 // Renames `path` to `<path>.corrupt-<unix time>` (a counter is added when that name is taken)
 // with its -wal, -shm and -journal files renamed alike, so that SQLite opens the kept copy with
 // its journal. False, with `error` set, when a file cannot be moved.

@@ -137,8 +137,10 @@ LoadResult readRows(sqlite3* db, ProfileMap& into) {
 
 LoadResult faultOf(int code, std::string what) {
     const int primary = code & 0xff;
-    const bool damage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return {damage ? LoadFault::Damaged : LoadFault::Unreadable, std::move(what)};
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return {LoadFault::Damaged, std::move(what)};
+    if (code == SQLITE_READONLY_DIRECTORY) return {LoadFault::FolderNotWritable, std::move(what)};
+    return {LoadFault::Unreadable, std::move(what)};
 }
 
 LoadResult loadProfile(sqlite3* db, ProfileMap& into) {

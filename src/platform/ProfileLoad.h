@@ -10,7 +10,9 @@ struct sqlite3;
 
 namespace varno {
 
-enum class LoadFault { None, Damaged, Unreadable };
+// FolderNotWritable: SQLite cannot make the journal's index beside the file, which it needs to read
+// a journaled file; the file itself may be fine (a read-only folder or disk).
+enum class LoadFault { None, Damaged, Unreadable, FolderNotWritable };
 
 struct LoadResult {
     LoadFault fault = LoadFault::None;

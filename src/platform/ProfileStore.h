@@ -43,7 +43,12 @@ public:
     virtual void checkpoint() {}
 };
 
-// A store that lives in memory only: tests, and the fallback when no file can be opened.
+// A store that lives in memory only, for tests: as far as they are concerned it saves every
+// write, so writable() is true.
 std::unique_ptr<ProfileStore> makeMemoryStore();
+
+// The same as the fallback when no profile file can be used: nothing the player does is kept,
+// and writable() says so (false) from the start.
+std::unique_ptr<ProfileStore> makeUnsavedStore();
 
 }  // namespace varno

@@ -120,7 +120,7 @@ void SqliteStore::failed(const std::string& why) {
 
 std::unique_ptr<ProfileStore> withoutFile(const std::string& path, const std::string& why) {
     log::warn("profile " + path + " cannot be used (" + why + "); progress will not be saved");
-    return makeMemoryStore();
+    return makeUnsavedStore();
 }
 
 std::unique_ptr<ProfileStore> replaceDamaged(const std::string& path, const std::string& what) {
@@ -138,6 +138,19 @@ std::unique_ptr<ProfileStore> notWritable(const std::string& path, ProfileMap va
                                           const std::string& why) {
     log::warn("progress cannot be saved: " + path + ": " + why);
     return std::make_unique<SqliteStore>(path, std::move(values), nullptr);
+}
+
+// A folder that cannot be written: the file is read as it is and saving waits until it can be. A
+// journal beside the file may hold values the file lacks, and it cannot be read without writing.
+std::unique_ptr<ProfileStore> readUnchanging(const std::string& path, const std::string& why) {
+    if (hasJournal(path)) return withoutFile(path, why + "; its journal cannot be read");
+    std::string error;
+    auto db = ProfileDb::openUnchanging(path, error);
+    if (!db) return withoutFile(path, error);
+    ProfileMap values;
+    const LoadResult loaded = loadProfile(db->handle(), values);
+    if (loaded.fault != LoadFault::None) return withoutFile(path, loaded.what);
+    return notWritable(path, std::move(values), why);
 }
 
 }  // namespace
@@ -160,6 +173,9 @@ std::unique_ptr<ProfileStore> openProfileStore(const std::string& path) {
             return replaceDamaged(path, loaded.what);
         case LoadFault::Unreadable:
             return withoutFile(path, loaded.what);
+        case LoadFault::FolderNotWritable:
+            db.reset();
+            return readUnchanging(path, loaded.what);
         case LoadFault::None:
             break;
     }

@@ -23,8 +23,10 @@ namespace varno {
 // - a file that cannot be read as a profile (not a database, truncated, another table layout,
 //   a row neither int nor float) is renamed to `<path>.corrupt-<unix time>` with its -wal and
 //   -shm files, one warning names the file and the fault, and a fresh profile starts at `path`;
-// - a read-only file is read, and its store starts with writable() false;
-// - when no file can be opened or created, one warning is logged and a memory store returned.
+// - a read-only file, or a file in a read-only folder with no journal beside it, is read, and its
+//   store starts with writable() false;
+// - when no file can be opened or created, one warning is logged and a store kept in memory
+//   returned, whose writable() is false: nothing the player does can be saved.
 std::unique_ptr<ProfileStore> openProfileStore(const std::string& path);
 
 // VARNO_PROFILE if set, else $XDG_DATA_HOME/varno/profile.db, else

@@ -34,7 +34,8 @@ void closeFd(int& fd) {
 
 pid_t spawn(const std::vector<std::string>& argv, Pipe& in, Pipe& out, Pipe& err) {
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -79,8 +80,8 @@ ChildRun runChild(const std::vector<std::string>& argv, const std::string& input
         int timeoutMs = -1;
         if (killAfter && !run.killed) {
             const auto left = *killAfter - (Clock::now() - start);
-            timeoutMs = std::max(0, static_cast<int>(
-                                        std::chrono::duration<double, std::milli>(left).count()));
+            timeoutMs = std::max(
+                0, static_cast<int>(std::chrono::duration<double, std::milli>(left).count()));
         }
         ::poll(fds.data(), fds.size(), timeoutMs);
         if (killAfter && !run.killed && Clock::now() - start >= *killAfter) {

@@ -52,9 +52,11 @@ protected:
         ProfileState state;
         {
             auto store = openProfileStore(profile_);
-            for (const std::string& key : watchedKeys()) state[key] = printed(store->get(key));
+            for (const std::string& key : watchedKeys())
+                state[key] = printed(store->get(key));
         }
-        for (const std::string& line : log::takeRecent()) ADD_FAILURE() << "on open: " << line;
+        for (const std::string& line : log::takeRecent())
+            ADD_FAILURE() << "on open: " << line;
         EXPECT_TRUE(filesStartingWith(dir_.path(), "profile.db.corrupt").empty())
             << "the profile was set aside as damaged";
         return state;
@@ -100,7 +102,8 @@ TEST_F(CrashSafety, EveryReportedWriteSurvivesAKill) {
     long reportsBeforeKills = 0;
     for (long run = 0; killed < kills && run < kills * 3 && !HasFailure(); ++run) {
         const std::string where = "seed " + std::to_string(seed) + ", run " + std::to_string(run);
-        const std::string script = crashScript(random, kActionsPerRun, state, kFirstEpoch + run * 100000);
+        const std::string script =
+            crashScript(random, kActionsPerRun, state, kFirstEpoch + run * 100000);
 
         const std::string reference = dir_.file("reference.db");
         copyProfile(reference);

@@ -3,7 +3,7 @@
 #include <array>
 #include <sstream>
 
-#include "profile/ProfileKeys.h"
+#include "reliability/GameKeys.h"
 
 namespace varno::test {
 namespace {
@@ -16,26 +16,11 @@ constexpr int kLowCoins = 20000;
 constexpr int kLowDiamonds = 50;
 
 std::vector<std::string> allKeys() {
-    std::vector<std::string> out = {
-        std::string(keys::coins),        std::string(keys::diamond),
-        std::string(keys::cars),         std::string(keys::FisrtTimeVisit),
-        std::string(keys::MissionCount), std::string(keys::NewMission),
-        std::string(keys::CurrentXp),    std::string(keys::Level),
-        std::string(keys::Best),         std::string(keys::Distance),
-        std::string(keys::Destroyer),    std::string(keys::Login),
-        std::string(keys::Sound),        std::string(keys::spin),
-        std::string(keys::SpinTime),     std::string(keys::Spinstatus),
-        std::string(keys::petrol),       std::string(keys::PetrolTime),
-        std::string(keys::Petrolstatus), kIntProbe,
-        kFloatProbe};
-    for (int car = 0; car < keys::carCount; ++car)
-        for (keys::CarKey which : {keys::CarKey::Acc, keys::CarKey::Speed, keys::CarKey::Resist,
-                                   keys::CarKey::Turbo, keys::CarKey::Purchased})
-            out.emplace_back(keys::carKey(car, which));
-    for (int v = 0; v < keys::powerVehicleCount; ++v) {
-        out.emplace_back(keys::powerDurationKey(v));
-        out.emplace_back(keys::powerOwnedKey(v));
-    }
+    std::vector<std::string> out;
+    for (const GameKey& key : gameKeys())
+        out.push_back(key.name);
+    out.emplace_back(kIntProbe);
+    out.emplace_back(kFloatProbe);
     return out;
 }
 
@@ -48,7 +33,8 @@ public:
     }
     void report() {
         text_ << "echo report " << reports_ << '\n';
-        for (const std::string& key : watchedKeys()) text_ << "profile get " << key << '\n';
+        for (const std::string& key : watchedKeys())
+            text_ << "profile get " << key << '\n';
         text_ << "echo end " << reports_++ << '\n';
     }
     std::string text() const { return text_.str(); }
@@ -79,13 +65,18 @@ void drive(ScriptWriter& w, std::mt19937& random) {
 }
 
 void purchase(ScriptWriter& w, std::mt19937& random) {
-    static const std::array<const char*, 12> kCalls = {
-        "call MenuManager.PurchaseButtonAcc",   "call MenuManager.PurchaseButtonSpeed",
-        "call MenuManager.PurchaseButtonResist", "call MenuManager.PurchaseButtonTurbo",
-        "call MenuManager.nextCar",              "call MenuManager.CarpurchaseButton",
-        "call ShopingCArt.fullTank",             "call ShopingCArt.CoinButton1",
-        "call ShopingCArt.CoinButton3",          "call Spinner.PurchaseSpin",
-        "call Spinner.Spin",                     "step 120 0.05"};
+    static const std::array<const char*, 12> kCalls = {"call MenuManager.PurchaseButtonAcc",
+                                                       "call MenuManager.PurchaseButtonSpeed",
+                                                       "call MenuManager.PurchaseButtonResist",
+                                                       "call MenuManager.PurchaseButtonTurbo",
+                                                       "call MenuManager.nextCar",
+                                                       "call MenuManager.CarpurchaseButton",
+                                                       "call ShopingCArt.fullTank",
+                                                       "call ShopingCArt.CoinButton1",
+                                                       "call ShopingCArt.CoinButton3",
+                                                       "call Spinner.PurchaseSpin",
+                                                       "call Spinner.Spin",
+                                                       "step 120 0.05"};
     w.line(kCalls[random() % kCalls.size()]);
 }
 
@@ -96,8 +87,7 @@ const std::vector<std::string>& watchedKeys() {
     return keys;
 }
 
-std::string crashScript(std::mt19937& random, int actions, const ProfileState& found,
-                        long epoch) {
+std::string crashScript(std::mt19937& random, int actions, const ProfileState& found, long epoch) {
     ScriptWriter w;
     w.line("clock set " + std::to_string(epoch));
     if (valueOf(found, "coins") < kLowCoins) w.line("profile set coins int 200000");
@@ -134,8 +124,7 @@ std::vector<ProfileState> completeReports(const std::string& output) {
         ProfileState state;
         for (std::size_t k = 0; k < keys.size() && std::getline(in, line); ++k)
             state[keys[k]] = line;
-        if (state.size() != keys.size() || !std::getline(in, line) ||
-            line.rfind("end ", 0) != 0)
+        if (state.size() != keys.size() || !std::getline(in, line) || line.rfind("end ", 0) != 0)
             break;
         reports.push_back(std::move(state));
     }

@@ -18,8 +18,7 @@ const std::vector<std::string>& watchedKeys();
 // A script that starts by reporting the state it found; `found` (that state) decides the top-ups
 // that keep the balances high enough for purchases. `actions` purchases and drives follow,
 // drawn from `random`; the UTC clock starts at `epoch`.
-std::string crashScript(std::mt19937& random, int actions, const ProfileState& found,
-                        long epoch);
+std::string crashScript(std::mt19937& random, int actions, const ProfileState& found, long epoch);
 
 // The complete reports in what the game printed, in order; a report cut off by the end of the
 // output is not among them.
