@@ -60,8 +60,14 @@ GameObject* GameObject::findChild(std::string_view childName) const {
 }
 
 glm::mat4 GameObject::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                  glm::scale(glm::mat4(1.0f), localScale);
+    // Rotation and scale straight into the columns: the same matrix as translate * rotate *
+    // scale without its two products.
+    const glm::mat3 r = glm::mat3_cast(localRotation);
+    glm::mat4 m(1.0f);
+    m[0] = Vec4(r[0] * localScale.x, 0.0f);
+    m[1] = Vec4(r[1] * localScale.y, 0.0f);
+    m[2] = Vec4(r[2] * localScale.z, 0.0f);
+    m[3] = Vec4(localPosition, 1.0f);
     return parent_ ? parent_->localToWorld() * m : m;
 }
 

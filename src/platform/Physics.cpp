@@ -15,6 +15,45 @@ void BoxCollider::reflect(ClassBuilder<BoxCollider>& c) {
 }
 VARNO_REGISTER(BoxCollider)
 
+namespace {
+constexpr std::size_t kContactRoom = 64;
+BoxCollider::World computeWorld(const BoxCollider& c);
+}  // namespace
+
+const BoxCollider::World& BoxCollider::world() const {
+    if (!keyHolds()) {
+        world_ = computeWorld(*this);
+        remember();
+    }
+    return world_;
+}
+
+bool BoxCollider::keyHolds() const {
+    if (key_.levels < 0 || key_.center != center || key_.size != size) return false;
+    int level = 0;
+    for (const GameObject* o = &gameObject(); o; o = o->parent(), ++level) {
+        if (level >= key_.levels || key_.objects[level] != o || key_.position[level] != o->localPosition ||
+            key_.rotation[level] != o->localRotation || key_.scale[level] != o->localScale)
+            return false;
+    }
+    return level == key_.levels;
+}
+
+void BoxCollider::remember() const {
+    key_.levels = -1;
+    int level = 0;
+    for (const GameObject* o = &gameObject(); o; o = o->parent(), ++level) {
+        if (level >= Key::kLevels) return;
+        key_.objects[level] = o;
+        key_.position[level] = o->localPosition;
+        key_.rotation[level] = o->localRotation;
+        key_.scale[level] = o->localScale;
+    }
+    key_.center = center;
+    key_.size = size;
+    key_.levels = level;
+}
+
 const std::string& RaycastHit::tag() const {
     static const std::string none;
     return object ? object->tag : none;
@@ -22,27 +61,33 @@ const std::string& RaycastHit::tag() const {
 
 namespace {
 
-struct WorldBox {
-    Vec3 centre;
-    glm::mat3 axes;  // columns: unit axes
-    Vec3 half;
-};
+using WorldBox = BoxCollider::World;
 
-WorldBox worldBox(const BoxCollider& c) {
-    const GameObject& o = c.gameObject();
-    const glm::mat4 m = o.localToWorld();
+WorldBox computeWorld(const BoxCollider& c) {
+    const glm::mat4 m = c.gameObject().localToWorld();
     WorldBox b;
     b.centre = Vec3(m * Vec4(c.center, 1.0f));
+    Vec3 extent(0.0f);
     for (int i = 0; i < 3; ++i) {
         const Vec3 axis(m[i]);
         const float len = glm::length(axis);
         b.axes[i] = len > 1e-9f ? axis / len : Vec3(0.0f);
         b.half[i] = std::abs(c.size[i]) * 0.5f * len;
+        extent += glm::abs(b.axes[i]) * b.half[i];
     }
+    b.lo = b.centre - extent;
+    b.hi = b.centre + extent;
     return b;
 }
 
 bool usable(const BoxCollider* c) { return c->gameObject().activeInHierarchy(); }
+
+// Whether the segment from a to b can touch the world-aligned bounds at all.
+bool segmentNear(const WorldBox& w, const Vec3& a, const Vec3& b) {
+    const Vec3 lo = glm::min(a, b), hi = glm::max(a, b);
+    return lo.x <= w.hi.x && hi.x >= w.lo.x && lo.y <= w.hi.y && hi.y >= w.lo.y && lo.z <= w.hi.z &&
+           hi.z >= w.lo.z;
+}
 
 // Slab test in the box's frame; false when the ray starts inside.
 bool rayBox(const WorldBox& b, const Vec3& origin, const Vec3& dir, float maxDistance, float& t) {
@@ -69,15 +114,10 @@ bool rayBox(const WorldBox& b, const Vec3& origin, const Vec3& dir, float maxDis
     return true;
 }
 
-// Separating-axis test on the boxes' world-aligned bounds: the game's boxes barely rotate.
+// The boxes' world-aligned bounds overlap: the game's boxes barely rotate.
 bool overlap(const WorldBox& a, const WorldBox& b) {
-    auto extent = [](const WorldBox& w) {
-        Vec3 e(0.0f);
-        for (int i = 0; i < 3; ++i) e += glm::abs(w.axes[i]) * w.half[i];
-        return e;
-    };
-    const Vec3 ea = extent(a), eb = extent(b), d = glm::abs(a.centre - b.centre);
-    return d.x <= ea.x + eb.x && d.y <= ea.y + eb.y && d.z <= ea.z + eb.z;
+    return a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y &&
+           a.lo.z <= b.hi.z && a.hi.z >= b.lo.z;
 }
 
 void notify(BoxCollider& self, BoxCollider& other) {
@@ -98,7 +138,9 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     for (BoxCollider* c : colliders_) {
         if (c->isTrigger || !usable(c)) continue;
         float t;
-        if (rayBox(worldBox(*c), origin, dir, best, t) && (!found || t < best)) {
+        const WorldBox& w = c->world();
+        if (!segmentNear(w, origin, origin + dir * best)) continue;
+        if (rayBox(w, origin, dir, best, t) && (!found || t < best)) {
             found = true;
             best = t;
             hit.collider = c;
@@ -115,11 +157,11 @@ void Physics::detectContacts() {
     scratch_.clear();
     for (BoxCollider* a : colliders_) {
         if (!a->body || !usable(a)) continue;
-        const WorldBox wa = worldBox(*a);
+        const WorldBox& wa = a->world();
         for (BoxCollider* b : colliders_) {
             if (b == a || !(a->isTrigger || b->isTrigger) || !usable(b)) continue;
             if (b->body && b < a) continue;  // a pair of bodies is seen once
-            if (overlap(wa, worldBox(*b))) scratch_.emplace_back(a, b);
+            if (overlap(wa, b->world())) scratch_.emplace_back(a, b);
         }
     }
     for (auto& pair : scratch_) {
@@ -132,7 +174,14 @@ void Physics::detectContacts() {
     std::swap(touching_, scratch_);
 }
 
-void Physics::add(BoxCollider* c) { colliders_.push_back(c); }
+void Physics::add(BoxCollider* c) {
+    colliders_.push_back(c);
+    // Room for the contacts of a drive, so that finding them allocates nothing.
+    if (touching_.capacity() < kContactRoom) {
+        touching_.reserve(kContactRoom);
+        scratch_.reserve(kContactRoom);
+    }
+}
 
 void Physics::remove(BoxCollider* c) {
     std::erase(colliders_, c);

@@ -1,5 +1,6 @@
 #pragma once
 // Box colliders, ray queries and trigger contacts.
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,31 @@ public:
     bool isTrigger = false;
     // A moving body: trigger contacts are looked for between a body and every other collider.
     bool body = false;
+
+    // The box in the world: centre, unit axes, half sizes, and its world-aligned bounds.
+    struct World {
+        Vec3 centre{0.0f};
+        glm::mat3 axes{1.0f};
+        Vec3 half{0.0f};
+        Vec3 lo{0.0f}, hi{0.0f};
+    };
+    // Computed again only when this box or a transform on the way to the root has changed, so
+    // the many rays of a frame share one computation per box.
+    const World& world() const;
+
+private:
+    struct Key {
+        static constexpr int kLevels = 4;  // deeper objects are not cached
+        int levels = -1;
+        Vec3 center{0.0f}, size{0.0f};
+        std::array<const GameObject*, kLevels> objects{};
+        std::array<Vec3, kLevels> position{}, scale{};
+        std::array<Quat, kLevels> rotation{};
+    };
+    bool keyHolds() const;
+    void remember() const;
+    mutable Key key_;
+    mutable World world_;
 };
 
 struct RaycastHit {
