@@ -1,7 +1,7 @@
 // The game on damaged stored states: each is followed by a menu visit, a drive to its stop, the
 // results and home. Nothing may crash or read out of range (the sanitized build checks that), no
 // object may leave the map, and what the game holds at the end is in the file, unless nothing
-// could be saved; then the game says so once, plays on, and saves all once it can again.
+// could be saved; then the store warns once, the game plays on, and all is saved once it can be.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -134,11 +134,12 @@ TEST_P(HostileProfile, TheGamePlaysAMenuVisitADriveAndItsResults) {
     ProfileStore& store = game->engine().store();
     int warnings = 0;
     for (const std::string& line : log::takeRecent())
-        warnings += line.find("progress cannot be saved") != std::string::npos;
+        warnings += line.find("progress cannot be saved") != std::string::npos ||
+                    line.find("progress will not be saved") != std::string::npos;
     const bool saving = state.expect == Expect::Kept || state.expect == Expect::SetAside;
     EXPECT_EQ(store.writable(), saving);
-    EXPECT_EQ(warnings, state.expect == Expect::NotSaved ? 1 : 0)
-        << "a failing disk is told once, however many writes fail";
+    EXPECT_EQ(warnings, saving ? 0 : 1) << "a profile that cannot be saved is told once, however "
+                                           "many writes fail";
     EXPECT_EQ(keptAside(dir_.path()), state.expect == Expect::SetAside ? 1u : 0u);
 
     protection.reset();
@@ -148,7 +149,7 @@ TEST_P(HostileProfile, TheGamePlaysAMenuVisitADriveAndItsResults) {
         EXPECT_TRUE(store.writable()) << "the next write after the disk came back saves all";
     }
     const Snapshot held = snapshot(store);
-    EXPECT_EQ(store.getInt("FisrtTimeVisit") != 0, true) << "the menu's first visit did not run";
+    EXPECT_NE(store.getInt("FisrtTimeVisit"), 0) << "the menu's first visit did not run";
     game.reset();
     if (state.expect != Expect::MemoryOnly) expectInFile(held, path_);
 }
