@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -19,6 +21,14 @@ constexpr std::size_t kWarmUpFrames = 30;
 constexpr std::size_t kKeptFrameTimes = 1 << 16;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+// Scripted runs keep every frame full size, so the same script draws the same pictures.
+bool softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos ||
+           renderer.find("softpipe") != std::string::npos || renderer.find("swrast") != std::string::npos;
+}
+
 }  // namespace
 
 WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cli,
@@ -27,6 +37,7 @@ WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cl
       window_(window),
       frameLimit_(cli.frames),
       scene_(library_),
+      renderScale_(cli.script.empty() && softwareRenderer()),
       input_(settings.keys, cli.script.empty()),
       overlays_(!cli.script.empty()),
       audio_(settings.volume) {
@@ -136,7 +147,7 @@ void WindowedGame::draw() {
     const int w = window_.pixelWidth(), h = window_.pixelHeight();
     engine_.screen().width = w;
     engine_.screen().height = h;
-    scene_.render(engine_, w, h);
+    scene_.render(engine_, w, h, renderScale_.scale());
     canvas_ = ui::Canvas::fit(w, h);
     batch_.clear();
     painter_.paint(engine_, canvas_, batch_);
@@ -172,6 +183,7 @@ void WindowedGame::measure() {
         stats_.fps = stats_.frameMs > 0.0f ? 1000.0f / stats_.frameMs : 0.0f;
         if (frames_ >= static_cast<long>(kWarmUpFrames) && frameTimes_.size() < frameTimes_.capacity())
             frameTimes_.push_back(ms);
+        renderScale_.record(ms);
     }
     lastFrameAt_ = now;
 }

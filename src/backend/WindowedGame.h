@@ -17,6 +17,7 @@
 #include "backend/art/MeshLibrary.h"
 #include "backend/audio/AudioMixer.h"
 #include "backend/input/InputRouter.h"
+#include "backend/render/RenderScale.h"
 #include "backend/render/SceneRenderer.h"
 #include "backend/ui/Font.h"
 #include "backend/ui/Overlays.h"
@@ -59,6 +60,7 @@ private:
     std::string setupError_;
     art::MeshLibrary library_;
     render::SceneRenderer scene_;
+    render::RenderScale renderScale_;
     ui::Font font_;
     ui::UiBatch batch_;
     ui::UiRenderer uiRenderer_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/render/ActivationClock.h"
+#include "backend/render/RenderScale.h"
 #include "backend/render/SkyLook.h"
 
 namespace varno::render {
@@ -53,6 +54,31 @@ TEST(SkyMood, TheSettingsInViewSetTheSkyAndItEasesBetweenThem) {
     EXPECT_NEAR(mood.current().horizon.x, lookOf(Setting::Desert).horizon.x, 1e-3f);
     mood.clear();
     EXPECT_EQ(mood.settle(0.1f).horizon, mood.current().horizon) << "no vote keeps the sky";
+}
+
+void frames(RenderScale& scale, std::size_t count, float ms) {
+    for (std::size_t i = 0; i < count; ++i) scale.record(ms);
+}
+
+TEST(RenderScale, SlowFramesShrinkTheSceneAndQuickOnesGrowItBack) {
+    RenderScale scale(true);
+    frames(scale, RenderScale::kWindow - 1, 30.0f);
+    EXPECT_EQ(scale.scale(), 1.0f) << "decides once a window of frames is in";
+    frames(scale, 1, 30.0f);
+    EXPECT_FLOAT_EQ(scale.scale(), 0.9f);
+    frames(scale, RenderScale::kWindow * 10, 30.0f);
+    EXPECT_FLOAT_EQ(scale.scale(), RenderScale::kSmallest) << "never below the smallest";
+    // Just in time at this size: growing would be too slow, so it stays.
+    frames(scale, RenderScale::kWindow, RenderScale::kTargetMs * 0.8f);
+    EXPECT_FLOAT_EQ(scale.scale(), RenderScale::kSmallest);
+    frames(scale, RenderScale::kWindow * 10, 4.0f);
+    EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
+}
+
+TEST(RenderScale, OffAScaleOfOneWhateverTheFrames) {
+    RenderScale scale(false);
+    frames(scale, RenderScale::kWindow * 4, 100.0f);
+    EXPECT_EQ(scale.scale(), 1.0f);
 }
 
 }  // namespace

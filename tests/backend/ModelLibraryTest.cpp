@@ -36,7 +36,19 @@ TEST(ModelLibrary, EveryNameTheScenesUseHasAModel) {
         EXPECT_FALSE(art->mesh.empty()) << name;
         EXPECT_EQ(art->mesh.vertexCount() % 3, 0u) << name << ": triangle lists";
     }
-    EXPECT_EQ(library().models().size(), std::size(kAllNames) + 1) << "and the stand-in";
+}
+
+TEST(ModelLibrary, ScenerySeenFromAfarKeepsOnlyItsBigFaces) {
+    for (const char* name : {meshes::kRoad, meshes::kCountry, meshes::kCity, meshes::kDesert,
+                             meshes::kSnow, meshes::kTransition, meshes::kGate}) {
+        const ModelArt& near = *library().find(name);
+        ASSERT_GE(near.far, 0) << name;
+        const ModelArt& far = library().models()[static_cast<std::size_t>(near.far)];
+        EXPECT_LT(far.mesh.vertexCount(), near.mesh.vertexCount()) << name;
+        EXPECT_FALSE(far.mesh.empty()) << name << " still has its ground";
+        EXPECT_EQ(far.far, -1);
+    }
+    EXPECT_EQ(library().find(meshes::kPolice)->far, -1) << "vehicles are drawn whole";
 }
 
 TEST(ModelLibrary, AnUnknownNameHasNoModelAndTheStandInIsMagenta) {

@@ -29,10 +29,10 @@ Mesh blast() {
     b.paint(false);
     // The fireball swells and fades; smoke rises; debris flies.
     b.look(Look::Swell).material(Material::Additive);
-    b.motion(Vec3(0.0f, 0.8f, 0.0f)).color(hex(0xff8a1a));
-    b.ball(Vec3(0.0f, 0.6f, 0.0f), Vec3(1.1f), 1, 0.2f, 3);
-    b.color(hex(0xffe27a));
-    b.ball(Vec3(0.0f, 0.6f, 0.0f), Vec3(0.6f), 1, 0.2f, 5);
+    b.motion(Vec3(0.0f, 0.8f, 0.0f)).color(hex(0xe0651a));
+    b.ball(Vec3(0.0f, 0.55f, 0.0f), Vec3(0.8f), 1, 0.2f, 3);
+    b.color(hex(0xffd25a));
+    b.ball(Vec3(0.0f, 0.55f, 0.0f), Vec3(0.45f), 1, 0.2f, 5);
     b.material(Material::Blend);
     for (int i = 0; i < 6; ++i) {
         const Vec3 at(dice.range(-0.5f, 0.5f), dice.range(0.6f, 1.2f), dice.range(-0.5f, 0.5f));

@@ -22,6 +22,24 @@ bool isScenery(std::string_view name) {
            name == meshes::kGate;
 }
 
+// Far away, small faces cover less than a pixel: the far version keeps the big ones only.
+constexpr float kFarFaceArea = 0.35f;
+
+Mesh bigFacesOnly(const Mesh& mesh) {
+    Mesh far = mesh;
+    auto& tris = far.parts[static_cast<std::size_t>(Material::Opaque)];
+    std::vector<Vertex> kept;
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+        const float area = 0.5f * glm::length(glm::cross(tris[i + 1].position - tris[i].position,
+                                                         tris[i + 2].position - tris[i].position));
+        if (area < kFarFaceArea) continue;
+        kept.insert(kept.end(), tris.begin() + static_cast<std::ptrdiff_t>(i),
+                    tris.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    tris = std::move(kept);
+    return far;
+}
+
 Mesh withoutHiddenFaces(Mesh mesh) {
     auto& tris = mesh.parts[static_cast<std::size_t>(Material::Opaque)];
     std::vector<Vertex> kept;
@@ -86,11 +104,18 @@ const Entry kEntries[] = {
 }  // namespace
 
 MeshLibrary::MeshLibrary() {
-    models_.reserve(std::size(kEntries) + 1);
+    models_.reserve(2 * std::size(kEntries) + 1);
     for (const Entry& e : kEntries) {
         index_.emplace(e.name, static_cast<int>(models_.size()));
         Mesh mesh = isScenery(e.name) ? withoutHiddenFaces(e.build()) : e.build();
         models_.push_back(ModelArt{e.name, std::move(mesh), e.vehicle, e.effectSeconds});
+    }
+    // Far versions of the scenery, kept after the named models (not found by name).
+    const std::size_t named = models_.size();
+    for (std::size_t i = 0; i < named; ++i) {
+        if (!isScenery(models_[i].name)) continue;
+        models_[i].far = static_cast<int>(models_.size());
+        models_.push_back(ModelArt{models_[i].name + " (far)", bigFacesOnly(models_[i].mesh), false, 0.0f});
     }
     models_.push_back(ModelArt{"(missing)", missingModel(), false, 0.0f});
 }

@@ -16,7 +16,11 @@ struct ModelArt {
     Mesh mesh;
     bool vehicle = false;       // a soft shadow under it
     float effectSeconds = 0.0f;  // > 0: a one-shot effect, animated over this long from its start
+    int far = -1;  // the model drawn instead when it is far away (its big faces only), if any
 };
+
+// Distance from the eye beyond which a model with a far version is drawn as that.
+inline constexpr float kFarDistance = 55.0f;
 
 class MeshLibrary {
 public:

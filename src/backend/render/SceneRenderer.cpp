@@ -29,6 +29,9 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(5, buffers);
     const GLuint arrays[] = {modelVao_, shadowVao_, skyVao_};
     glDeleteVertexArrays(3, arrays);
+    const GLuint renderbuffers[] = {smallColour_, smallDepth_};
+    glDeleteRenderbuffers(2, renderbuffers);
+    glDeleteFramebuffers(1, &smallFrame_);
 }
 
 bool SceneRenderer::init(bool gles, std::string& error) {
@@ -56,6 +59,7 @@ bool SceneRenderer::init(bool gles, std::string& error) {
         glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);
+    warmUp();
     return true;
 }
 
@@ -109,7 +113,10 @@ void SceneRenderer::uploadMeshes() {
         b.vehicle = m.vehicle;
         b.effectSeconds = m.effectSeconds;
         b.setting = settingOf(m.name);
+        b.far = m.far;
     }
+    for (Batch& b : batches_)
+        if (b.far >= 0) batches_[static_cast<std::size_t>(b.far)].setting = b.setting;
     glGenVertexArrays(1, &modelVao_);
     glBindVertexArray(modelVao_);
     glGenBuffers(1, &meshBuffer_);
@@ -229,25 +236,29 @@ void SceneRenderer::collect(Engine& engine, const View& v, float fogEnd) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         const Model* model = o->getComponent<Model>();
         if (!model) continue;
-        Batch& batch = batches_[static_cast<std::size_t>(batchFor(model->mesh))];
+        Batch& named = batches_[static_cast<std::size_t>(batchFor(model->mesh))];
         const float age = activation_.age(o, now);
-        float life = 0.0f;
-        if (batch.effectSeconds > 0.0f) {
-            life = age / batch.effectSeconds;
-            if (life >= 1.0f) continue;
-        }
-        Instance inst;
-        inst.model = animatedWorld(*o);
-        const Vec3 centre(inst.model * glm::vec4(batch.centre, 1.0f));
-        const float scale = std::max({glm::length(Vec3(inst.model[0])), glm::length(Vec3(inst.model[1])),
-                                      glm::length(Vec3(inst.model[2]))});
-        const float radius = batch.radius * scale;
-        if (!visible(v, centre, radius) || glm::length(centre - v.eye) - radius > fogEnd) continue;
-        inst.tint = model->tint;
-        inst.params = Vec4(age, life, std::fmod(static_cast<float>(i) * 0.618034f, 1.0f), 0.0f);
-        batch.instances.push_back(inst);
-        if (batch.vehicle && model->castsShadow) addShadow(batch, inst.model);
+        const float life = named.effectSeconds > 0.0f ? age / named.effectSeconds : 0.0f;
+        if (life >= 1.0f) continue;
+        const Instance inst{animatedWorld(*o), model->tint,
+                            Vec4(age, life, std::fmod(static_cast<float>(i) * 0.618034f, 1.0f), 0.0f)};
+        Batch* batch = choose(named, inst.model, v, fogEnd);
+        if (!batch) continue;
+        batch->instances.push_back(inst);
+        if (batch->vehicle && model->castsShadow) addShadow(*batch, inst.model);
     }
+}
+
+SceneRenderer::Batch* SceneRenderer::choose(Batch& named, const glm::mat4& model, const View& v,
+                                            float fogEnd) {
+    const Vec3 centre(model * glm::vec4(named.centre, 1.0f));
+    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                                  glm::length(Vec3(model[2]))});
+    const float radius = named.radius * scale;
+    const float nearest = glm::length(centre - v.eye) - radius;
+    if (!visible(v, centre, radius) || nearest > fogEnd) return nullptr;
+    if (named.far >= 0 && nearest > art::kFarDistance) return &batches_[static_cast<std::size_t>(named.far)];
+    return &named;
 }
 
 void SceneRenderer::drawSky(const View& v, const SkyLook& look) {
@@ -324,7 +335,28 @@ void SceneRenderer::drawShadows(const View& v) {
     ++stats_.drawCalls;
 }
 
-void SceneRenderer::render(Engine& engine, int width, int height) {
+bool SceneRenderer::target(int width, int height) {
+    if (smallFrame_ && width == smallWidth_ && height == smallHeight_) return true;
+    if (!smallFrame_) {
+        glGenFramebuffers(1, &smallFrame_);
+        glGenRenderbuffers(1, &smallColour_);
+        glGenRenderbuffers(1, &smallDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, smallColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, smallDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, smallFrame_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, smallColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, smallDepth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    smallWidth_ = complete ? width : 0;
+    smallHeight_ = complete ? height : 0;
+    return complete;
+}
+
+void SceneRenderer::render(Engine& engine, int width, int height, float scale) {
     stats_ = SceneStats{};
     const double now = engine.time().time;
     const float dt = static_cast<float>(std::clamp(now - lastTime_, 0.0, 0.25));
@@ -348,6 +380,23 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     }
     const SkyLook& look = mood_.settle(dt);
 
+    upload();
+    const int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+    if (scale >= 0.999f || !target(w, h)) {
+        draw(v, look, static_cast<float>(now), width, height);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, smallFrame_);
+    draw(v, look, static_cast<float>(now), w, h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, smallFrame_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+void SceneRenderer::upload() {
     upload_.clear();
     for (Batch& b : batches_) {
         b.offset = upload_.size();
@@ -357,7 +406,9 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)),
                  upload_.data(), GL_STREAM_DRAW);
+}
 
+void SceneRenderer::draw(const View& v, const SkyLook& look, float time, int width, int height) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(look.horizon.x, look.horizon.y, look.horizon.z, 1.0f);
@@ -372,7 +423,7 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    setModelUniforms(v, look, static_cast<float>(now));
+    setModelUniforms(v, look, time);
     drawPass(art::Material::Opaque);
     drawSky(v, look);
 
@@ -387,7 +438,7 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glEnable(GL_CULL_FACE);
-    setModelUniforms(v, look, static_cast<float>(now));
+    setModelUniforms(v, look, time);
     drawPass(art::Material::Blend);
     glBlendFunc(GL_ONE, GL_ONE);
     drawPass(art::Material::Additive);
@@ -396,6 +447,27 @@ void SceneRenderer::render(Engine& engine, int width, int height) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+// Draws a blast, which has parts of every kind, and its shadow once in every pass: the software
+// renderer builds its code for each pass's state at first use, which would otherwise stall the
+// first frame that shows an effect.
+void SceneRenderer::warmUp() {
+    const int blast = library_.indexOf("fx.blast");
+    if (blast < 0) return;
+    View v;
+    v.viewProjection = glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
+                       glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
+    Batch& b = batches_[static_cast<std::size_t>(blast)];
+    b.instances.push_back(Instance{glm::translate(glm::mat4(1.0f), Vec3(0.0f, -0.5f, 4.0f)), Vec4(1.0f),
+                                   Vec4(0.3f, 0.3f, 0.0f, 0.0f)});
+    shadows_.push_back(Shadow{Vec4(0.0f, -0.5f, 4.0f, 0.0f), Vec4(1.0f, 1.0f, 0.5f, 0.0f)});
+    upload();
+    draw(v, lookOf(Setting::Country), 0.0f, 64, 64);
+    glFinish();
+    b.instances.clear();
+    shadows_.clear();
+    stats_ = SceneStats{};
 }
 
 }  // namespace varno::render

@@ -36,8 +36,9 @@ public:
 
     // Builds the programs and uploads every mesh; false with the reason on failure.
     bool init(bool gles, std::string& error);
-    // Into the bound framebuffer, a viewport of width x height pixels.
-    void render(Engine& engine, int width, int height);
+    // Into the window's framebuffer, width x height pixels; below a scale of 1 the scene is
+    // drawn smaller and stretched to fill them.
+    void render(Engine& engine, int width, int height, float scale = 1.0f);
     const SceneStats& stats() const { return stats_; }
 
 private:
@@ -61,6 +62,7 @@ private:
         float radius = 0.0f;
         bool vehicle = false;
         float effectSeconds = 0.0f;
+        int far = -1;  // the batch drawn instead beyond art::kFarDistance
         Setting setting = Setting::Count;
         std::vector<Instance> instances;
         std::size_t offset = 0;  // first instance in the upload
@@ -76,8 +78,16 @@ private:
     int batchFor(const std::string& mesh);
     glm::mat4 animatedWorld(const GameObject& object);
     void uploadSky();
+    void upload();
+    void draw(const View& v, const SkyLook& look, float time, int width, int height);
+    void warmUp();
+    // The framebuffer of the smaller picture, made or resized as needed; false when it cannot be.
+    bool target(int width, int height);
     void collect(Engine& engine, const View& v, float fogEnd);
     static bool visible(const View& v, const Vec3& centre, float radius);
+    // The batch an instance is drawn with: null out of view or wholly in the fog, the far
+    // version when there is one and the instance is far.
+    Batch* choose(Batch& named, const glm::mat4& model, const View& v, float fogEnd);
     void addShadow(const Batch& batch, const glm::mat4& world);
     View view(Engine& engine, float aspect) const;
     void drawSky(const View& v, const SkyLook& look);
@@ -90,6 +100,8 @@ private:
     GLuint meshBuffer_ = 0, instanceBuffer_ = 0, modelVao_ = 0;
     GLuint quadBuffer_ = 0, shadowBuffer_ = 0, shadowVao_ = 0, skyVao_ = 0, skyBuffer_ = 0;
     GLsizei skyVertices_ = 0;
+    GLuint smallFrame_ = 0, smallColour_ = 0, smallDepth_ = 0;
+    int smallWidth_ = 0, smallHeight_ = 0;
     int skyColumns_ = 0, skyRows_ = 0;
     std::vector<Batch> batches_;
     std::vector<Instance> upload_;
