@@ -147,15 +147,22 @@ void WindowedGame::draw() {
     const int w = window_.pixelWidth(), h = window_.pixelHeight();
     engine_.screen().width = w;
     engine_.screen().height = h;
-    scene_.render(engine_, w, h, renderScale_.scale());
+    // The interface is laid out first: when it covers everything the scene is not drawn.
     canvas_ = ui::Canvas::fit(w, h);
     batch_.clear();
     painter_.paint(engine_, canvas_, batch_);
     paintedSceneLoads_ = engine_.sceneLoads();
-    stats_.drawCalls = scene_.stats().drawCalls + 1;
+    overlays_.paint(engine_, canvas_, batch_, stats_);
+    if (painter_.covered() || overlays_.covers(engine_)) {
+        glViewport(0, 0, w, h);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        scene_.render(engine_, w, h, renderScale_.scale());
+    }
+    stats_.drawCalls = scene_.stats().drawCalls + static_cast<int>(batch_.runs().size());
     stats_.instances = scene_.stats().instances;
     stats_.triangles = scene_.stats().triangles;
-    overlays_.paint(engine_, canvas_, batch_, stats_);
     uiRenderer_.draw(batch_, canvas_, w, h);
 }
 

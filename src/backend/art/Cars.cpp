@@ -59,7 +59,7 @@ Mesh muscleCar() {
 }
 
 Mesh ponyCar() {
-    const Rgb paint = hex(0x1f63e0);
+    const Rgb paint = hex(0x1fa9c9);
     MeshBuilder b;
     b.color(paint);
     b.profile({{-1.0f, 0.13f}, {0.98f, 0.13f}, {0.98f, 0.35f}, {0.9f, 0.42f}, {-0.96f, 0.45f},

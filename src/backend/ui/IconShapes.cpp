@@ -180,9 +180,10 @@ void wheel(UiBatch& b, const Vec2& c, float size, float turn, float time) {
                                                      0x9b4de0, 0xff7a1a, 0x1fb5c9, 0xe03a8a};
     const float r = size * 0.5f;
     b.circle(c, r, rgba(0x2b1d4d));
+    // Sectors centred on 0, 45, 90 ... degrees, as the wheel's prizes are laid out.
     for (std::size_t i = 0; i < kSectors.size(); ++i) {
         ShapeStyle s{.radius = r * 0.88f, .fill = 0.125f,
-                     .fillStart = static_cast<float>(i) * 0.125f - turn / 360.0f};
+                     .fillStart = (static_cast<float>(i) - 0.5f) * 0.125f - turn / 360.0f};
         b.box(around(c, Vec2(r * 0.88f)), rgba(kSectors[i]), s);
     }
     b.circle(c, r * 0.93f, rgba(0xffd24a), r * 0.07f);

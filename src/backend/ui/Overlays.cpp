@@ -63,6 +63,8 @@ void Overlays::update(Engine& engine, float realDt) {
 
 bool Overlays::blocking(Engine& engine) const { return adOnScreen(engine) || page_ != Page::None; }
 
+bool Overlays::covers(Engine& engine) const { return adOnScreen(engine); }
+
 void Overlays::closeAd(Engine& engine, bool watched) {
     LocalAds* ads = localAds(engine);
     if (!ads) return;
@@ -193,8 +195,10 @@ void Overlays::paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& s)
 void Overlays::paint(Engine& engine, const Canvas& canvas, UiBatch& b, const FrameStats& stats) {
     canvas_ = canvas;
     b.setTransform(glm::mat3(1.0f), 1.0f);
-    if (adOnScreen(engine))
+    if (adOnScreen(engine)) {
+        b.discardBefore(b.vertices().size());
         paintAd(canvas, b);
+    }
     else if (page_ != Page::None)
         paintPage(engine, canvas, b);
     if (stats_) paintStats(canvas, b, stats);

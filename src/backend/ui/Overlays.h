@@ -35,6 +35,8 @@ public:
     void pointer(Engine& engine, const Vec2& point, bool down);
     void escape(Engine& engine);
     void paint(Engine& engine, const Canvas& canvas, UiBatch& batch, const FrameStats& stats);
+    // The sponsor break covers the game entirely while it is on screen.
+    bool covers(Engine& engine) const;
 
 private:
     enum class Page { None, Leaderboard, Achievements };

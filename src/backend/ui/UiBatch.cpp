@@ -22,6 +22,19 @@ void UiBatch::clear() {
     alpha_ = 1.0f;
 }
 
+void UiBatch::discardBefore(std::size_t vertex) {
+    vertex = std::min(vertex, vertices_.size());
+    vertices_.erase(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertex));
+    std::size_t kept = 0;
+    for (UiRun& run : runs_) {
+        const std::size_t end = run.first + run.count;
+        if (end <= vertex) continue;
+        const std::size_t first = std::max(run.first, vertex);
+        runs_[kept++] = UiRun{run.program, first - vertex, end - first};
+    }
+    runs_.resize(kept);
+}
+
 void UiBatch::setTransform(const glm::mat3& transform, float alpha) {
     transform_ = transform;
     alpha_ = alpha;

@@ -70,6 +70,9 @@ public:
     void text(std::string_view text, const Rect& box, float fontSize, TextAlign align,
               const Vec4& colour, float outline = 0.55f);
 
+    // Forgets what was drawn before the given vertex: a backdrop covering the whole canvas
+    // hides it.
+    void discardBefore(std::size_t vertex);
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiRun>& runs() const { return runs_; }
 

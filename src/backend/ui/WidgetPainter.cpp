@@ -39,6 +39,8 @@ float zTurn(const GameObject& o) {
 
 void WidgetPainter::paint(Engine& engine, const Canvas& canvas, UiBatch& batch) {
     batch_ = &batch;
+    canvas_ = canvas.rect();
+    covered_ = false;
     targets_.clear();
     now_ = engine.time().realtime;
     for (GameObject* o : engine.objects()) {
@@ -120,10 +122,24 @@ void WidgetPainter::drawImage(GameObject& o, const Rect& rect, const Button* but
         if (image.fillMethod == FillMethod::Radial) s.radius = std::max(s.radius, 0.5f * std::min(rect.size().x, rect.size().y));
         batch_->box(rect, tint, s);
     } else {
+        const std::size_t before = batch_->vertices().size();
         icons_.draw(*batch_, SpriteRequest{image.sprite.name, rect, tint, image.cornerRadius,
                                            static_cast<float>(now_)});
+        if (coversCanvas(image, rect, frame)) {
+            batch_->discardBefore(before);
+            covered_ = true;
+        }
     }
     if (pressed) batch_->setTransform(frame.transform, batch_->alpha());
+}
+
+// Plain opaque pictures (no sprite, or a backdrop) that fill the canvas, unmoved and unfaded.
+bool WidgetPainter::coversCanvas(const Image& image, const Rect& rect, const Frame& frame) const {
+    const bool opaqueSprite = image.sprite.name.empty() || image.sprite.name == "loading.backdrop";
+    return opaqueSprite && image.color.w >= 0.999f && frame.alpha >= 0.999f && !frame.dimmed &&
+           image.cornerRadius <= 0.0f && frame.transform == glm::mat3(1.0f) &&
+           rect.min.x <= canvas_.min.x && rect.min.y <= canvas_.min.y &&
+           rect.max.x >= canvas_.max.x && rect.max.y >= canvas_.max.y;
 }
 
 void WidgetPainter::drawSlider(GameObject& o, const Rect& rect) {

@@ -27,6 +27,9 @@ class WidgetPainter {
 public:
     void paint(Engine& engine, const Canvas& canvas, UiBatch& batch);
     const std::vector<HitTarget>& targets() const { return targets_; }
+    // Whether an opaque backdrop covered the whole canvas (a loading screen): the scene behind
+    // it need not be drawn.
+    bool covered() const { return covered_; }
 
 private:
     struct Frame {
@@ -40,7 +43,11 @@ private:
     void drawSlider(GameObject& object, const Rect& rect);
     glm::mat3 placement(const GameObject& object, const Rect& rect) const;
 
+    bool coversCanvas(const Image& image, const Rect& rect, const Frame& frame) const;
+
     UiBatch* batch_ = nullptr;
+    Rect canvas_;
+    bool covered_ = false;
     Icons icons_;
     std::vector<HitTarget> targets_;
     double now_ = 0.0;
