@@ -10,10 +10,11 @@ const char* versionLine(bool gles) {
                 : "#version 330 core\n";
 }
 
-GLuint compile(GLenum kind, const char* source, bool gles, std::string& error) {
+GLuint compile(GLenum kind, const char* source, bool gles, const char* defines,
+               std::string& error) {
     const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {versionLine(gles), source};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {versionLine(gles), defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -35,10 +36,10 @@ Program::~Program() {
 }
 
 bool Program::build(const char* vertexSource, const char* fragmentSource, bool gles,
-                    std::string& error) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, gles, error);
+                    std::string& error, const char* defines) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, gles, defines, error);
     if (!vs) return false;
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, gles, error);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, gles, defines, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -25,8 +27,9 @@ void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    const GLuint buffers[] = {meshBuffer_, instanceBuffer_, quadBuffer_, shadowBuffer_, skyBuffer_};
-    glDeleteBuffers(5, buffers);
+    const GLuint buffers[] = {meshBuffer_, indexBuffer_, instanceBuffer_, quadBuffer_, shadowBuffer_,
+                              skyBuffer_};
+    glDeleteBuffers(6, buffers);
     const GLuint arrays[] = {modelVao_, shadowVao_, skyVao_};
     glDeleteVertexArrays(3, arrays);
     const GLuint renderbuffers[] = {smallColour_, smallDepth_};
@@ -36,6 +39,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::init(bool gles, std::string& error) {
     if (!modelProgram_.build(kModelVertex, kModelFragment, gles, error)) return false;
+    if (!animatedProgram_.build(kModelVertex, kModelFragment, gles, error, "#define ANIMATED\n"))
+        return false;
     if (!skyProgram_.build(kSkyVertex, kSkyFragment, gles, error)) return false;
     if (!shadowProgram_.build(kShadowVertex, kShadowFragment, gles, error)) return false;
     uploadSky();
@@ -86,25 +91,58 @@ void SceneRenderer::uploadSky() {
     glBindVertexArray(0);
 }
 
+namespace {
+
+// Corners shared by the triangles of a face (same place, normal, colour and look) are stored
+// once: the software renderer shades each stored corner once per instance.
+class CornerIndex {
+public:
+    std::uint32_t add(const art::Vertex& v, std::vector<art::Vertex>& all) {
+        std::uint64_t h = 1469598103934665603ull;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+        auto [it, end] = seen_.equal_range(h);
+        for (; it != end; ++it)
+            if (std::memcmp(&all[it->second], &v, sizeof v) == 0) return it->second;
+        const auto index = static_cast<std::uint32_t>(all.size());
+        all.push_back(v);
+        seen_.emplace(h, index);
+        return index;
+    }
+
+private:
+    std::unordered_multimap<std::uint64_t, std::uint32_t> seen_;
+};
+
+bool moves(const std::vector<art::Vertex>& part) {
+    for (const art::Vertex& v : part) {
+        const int look = static_cast<int>(v.code + 0.5f) % 16;
+        if (look >= static_cast<int>(art::Look::Burst)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void SceneRenderer::uploadMeshes() {
     std::vector<art::Vertex> all;
+    std::vector<std::uint32_t> indices;
     const auto& models = library_.models();
     batches_.resize(models.size());
     for (std::size_t i = 0; i < models.size(); ++i) {
         const art::ModelArt& m = models[i];
         Batch& b = batches_[i];
+        CornerIndex corners;
         for (std::size_t k = 0; k < art::kMaterialCount; ++k) {
             const auto& part = m.mesh.parts[k];
-            b.parts[k] = Range{static_cast<GLint>(all.size()), static_cast<GLsizei>(part.size())};
-            if (k != static_cast<std::size_t>(art::Material::Opaque)) {
-                all.insert(all.end(), part.begin(), part.end());
-                continue;
+            b.parts[k] = Range{indices.size(), static_cast<GLsizei>(part.size()), moves(part)};
+            // Models are built big surfaces first, details on them after: opaque parts are drawn
+            // the other way round, so the depth test spares the shading of what details cover.
+            const bool reverse = k == static_cast<std::size_t>(art::Material::Opaque);
+            for (std::size_t t = 0; t + 2 < part.size(); t += 3) {
+                const std::size_t tri = reverse ? part.size() - 3 - t : t;
+                for (std::size_t c = 0; c < 3; ++c) indices.push_back(corners.add(part[tri + c], all));
             }
-            // Models are built big surfaces first, details on them after: drawn the other way
-            // round, the depth test spares the shading of what the details cover.
-            for (std::size_t t = part.size(); t >= 3; t -= 3)
-                all.insert(all.end(), part.begin() + static_cast<std::ptrdiff_t>(t - 3),
-                           part.begin() + static_cast<std::ptrdiff_t>(t));
         }
         b.min = m.mesh.min;
         b.max = m.mesh.max;
@@ -123,6 +161,10 @@ void SceneRenderer::uploadMeshes() {
     glBindBuffer(GL_ARRAY_BUFFER, meshBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(art::Vertex)),
                  all.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(art::Vertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, position)));
@@ -292,32 +334,45 @@ void SceneRenderer::drawSky(const View& v, const SkyLook& look) {
     ++stats_.drawCalls;
 }
 
-void SceneRenderer::setModelUniforms(const View& v, const SkyLook& look, float time) {
-    modelProgram_.use();
-    glUniformMatrix4fv(modelProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+void SceneRenderer::setModelUniforms(gl::Program& program, const View& v, const SkyLook& look,
+                                     float time) {
+    program.use();
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(v.viewProjection));
-    glUniform1f(modelProgram_.uniform("uTime"), time);
-    glUniform3fv(modelProgram_.uniform("uEye"), 1, glm::value_ptr(v.eye));
-    glUniform3fv(modelProgram_.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
-    glUniform3fv(modelProgram_.uniform("uSunColour"), 1, glm::value_ptr(look.sunColour));
-    glUniform3fv(modelProgram_.uniform("uSkyLight"), 1, glm::value_ptr(look.skyLight));
-    glUniform3fv(modelProgram_.uniform("uGroundLight"), 1, glm::value_ptr(look.groundLight));
-    glUniform3fv(modelProgram_.uniform("uFogColour"), 1, glm::value_ptr(look.horizon));
-    glUniform2f(modelProgram_.uniform("uFog"), look.fogStart, look.fogEnd);
+    glUniform1f(program.uniform("uTime"), time);
+    glUniform3fv(program.uniform("uEye"), 1, glm::value_ptr(v.eye));
+    glUniform3fv(program.uniform("uSunDirection"), 1, glm::value_ptr(kSunDirection));
+    glUniform3fv(program.uniform("uSunColour"), 1, glm::value_ptr(look.sunColour));
+    glUniform3fv(program.uniform("uSkyLight"), 1, glm::value_ptr(look.skyLight));
+    glUniform3fv(program.uniform("uGroundLight"), 1, glm::value_ptr(look.groundLight));
+    glUniform3fv(program.uniform("uFogColour"), 1, glm::value_ptr(look.horizon));
+    glUniform2f(program.uniform("uFog"), look.fogStart, look.fogEnd);
 }
 
 void SceneRenderer::drawPass(art::Material material) {
     const auto k = static_cast<std::size_t>(material);
-    glUniform1i(modelProgram_.uniform("uAdditive"), material == art::Material::Additive ? 1 : 0);
+    const GLint additive = material == art::Material::Additive ? 1 : 0;
+    for (gl::Program* p : {&modelProgram_, &animatedProgram_}) {
+        p->use();
+        glUniform1i(p->uniform("uAdditive"), additive);
+    }
     glBindVertexArray(modelVao_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const gl::Program* current = &animatedProgram_;
     for (const Batch& b : batches_) {
-        if (b.instances.empty() || b.parts[k].count == 0) continue;
+        const Range& part = b.parts[k];
+        if (b.instances.empty() || part.count == 0) continue;
+        const gl::Program* wanted = part.animated ? &animatedProgram_ : &modelProgram_;
+        if (wanted != current) {
+            wanted->use();
+            current = wanted;
+        }
         setUpInstanceAttributes(b.offset);
-        glDrawArraysInstanced(GL_TRIANGLES, b.parts[k].first, b.parts[k].count,
-                              static_cast<GLsizei>(b.instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, part.count, GL_UNSIGNED_INT,
+                                offset(part.first * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(b.instances.size()));
         ++stats_.drawCalls;
-        stats_.triangles += b.parts[k].count / 3 * static_cast<int>(b.instances.size());
+        stats_.triangles += part.count / 3 * static_cast<int>(b.instances.size());
     }
 }
 
@@ -423,7 +478,8 @@ void SceneRenderer::draw(const View& v, const SkyLook& look, float time, int wid
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    setModelUniforms(v, look, time);
+    setModelUniforms(modelProgram_, v, look, time);
+    setModelUniforms(animatedProgram_, v, look, time);
     drawPass(art::Material::Opaque);
     drawSky(v, look);
 
@@ -438,7 +494,6 @@ void SceneRenderer::draw(const View& v, const SkyLook& look, float time, int wid
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     glEnable(GL_CULL_FACE);
-    setModelUniforms(v, look, time);
     drawPass(art::Material::Blend);
     glBlendFunc(GL_ONE, GL_ONE);
     drawPass(art::Material::Additive);
@@ -449,23 +504,27 @@ void SceneRenderer::draw(const View& v, const SkyLook& look, float time, int wid
     glBindVertexArray(0);
 }
 
-// Draws a blast, which has parts of every kind, and its shadow once in every pass: the software
+// Draws a blast (moving parts of every kind), a rotor (still, see-through) and a shadow once in
+// every pass: the software
 // renderer builds its code for each pass's state at first use, which would otherwise stall the
 // first frame that shows an effect.
 void SceneRenderer::warmUp() {
     const int blast = library_.indexOf("fx.blast");
-    if (blast < 0) return;
+    const int rotor = library_.indexOf("helicopter.rotor");
+    if (blast < 0 || rotor < 0) return;
     View v;
     v.viewProjection = glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
                        glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
-    Batch& b = batches_[static_cast<std::size_t>(blast)];
-    b.instances.push_back(Instance{glm::translate(glm::mat4(1.0f), Vec3(0.0f, -0.5f, 4.0f)), Vec4(1.0f),
-                                   Vec4(0.3f, 0.3f, 0.0f, 0.0f)});
+    const Instance shown{glm::translate(glm::mat4(1.0f), Vec3(0.0f, -0.5f, 4.0f)), Vec4(1.0f),
+                         Vec4(0.3f, 0.3f, 0.0f, 0.0f)};
+    batches_[static_cast<std::size_t>(blast)].instances.push_back(shown);
+    batches_[static_cast<std::size_t>(rotor)].instances.push_back(shown);
     shadows_.push_back(Shadow{Vec4(0.0f, -0.5f, 4.0f, 0.0f), Vec4(1.0f, 1.0f, 0.5f, 0.0f)});
     upload();
     draw(v, lookOf(Setting::Country), 0.0f, 64, 64);
     glFinish();
-    b.instances.clear();
+    batches_[static_cast<std::size_t>(blast)].instances.clear();
+    batches_[static_cast<std::size_t>(rotor)].instances.clear();
     shadows_.clear();
     stats_ = SceneStats{};
 }

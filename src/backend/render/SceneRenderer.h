@@ -52,8 +52,9 @@ private:
         Vec4 size;   // half x, half z, darkness, unused
     };
     struct Range {
-        GLint first = 0;
-        GLsizei count = 0;
+        std::size_t first = 0;  // in the index buffer
+        GLsizei count = 0;      // indices
+        bool animated = false;  // has corners that move (effects): the animated program
     };
     struct Batch {
         std::array<Range, art::kMaterialCount> parts;
@@ -91,13 +92,13 @@ private:
     void addShadow(const Batch& batch, const glm::mat4& world);
     View view(Engine& engine, float aspect) const;
     void drawSky(const View& v, const SkyLook& look);
-    void setModelUniforms(const View& v, const SkyLook& look, float time);
+    void setModelUniforms(gl::Program& program, const View& v, const SkyLook& look, float time);
     void drawPass(art::Material material);
     void drawShadows(const View& v);
 
     const art::MeshLibrary& library_;
-    gl::Program modelProgram_, skyProgram_, shadowProgram_;
-    GLuint meshBuffer_ = 0, instanceBuffer_ = 0, modelVao_ = 0;
+    gl::Program modelProgram_, animatedProgram_, skyProgram_, shadowProgram_;
+    GLuint meshBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0, modelVao_ = 0;
     GLuint quadBuffer_ = 0, shadowBuffer_ = 0, shadowVao_ = 0, skyVao_ = 0, skyBuffer_ = 0;
     GLsizei skyVertices_ = 0;
     GLuint smallFrame_ = 0, smallColour_ = 0, smallDepth_ = 0;

@@ -43,7 +43,11 @@ void main() {
         bool on = (beat < 0.5) == (look == 2);
         glow = on;
         blink = on ? 1.6 : 0.35;
-    } else if (look == 4) {
+    }
+#ifdef ANIMATED
+    // Effects move their corners; only their meshes are drawn with this variant, so the
+    // software renderer does not pay for these branches on every other vertex.
+    if (look == 4) {
         float travel = 1.0 - (1.0 - life) * (1.0 - life);
         p = aMotion * travel + aPosition * mix(1.0, 0.25, life);
         p.y -= 1.2 * life * life;
@@ -61,6 +65,7 @@ void main() {
         p = aMotion * life + aPosition * mix(0.35, 1.25, sqrt(life));
         alpha = 1.0 - life * life;
     }
+#endif
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(p, 1.0);
     // Distance interpolates nearly straight across a face, so the fog can start mid-face.
