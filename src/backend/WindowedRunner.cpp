@@ -28,9 +28,9 @@ int runWindowed(const CommandLine& cli, const Settings& settings) {
     std::string error;
     auto window = Window::open(windowOptions(cli, settings), error);
     if (!window) {
-        std::cerr << "varno: no window (" << error
-                  << "); run it under a display, e.g. `xvfb-run -s \"-screen 0 1280x720x24\" "
-                     "varno`, or without one: `varno --headless`\n";
+        std::cerr << "varno: " << error
+                  << ": start it on a desktop, under `xvfb-run -s \"-screen 0 1280x720x24\" "
+                     "varno`, or with no window at all as `varno --headless`\n";
         return 1;
     }
     auto engine = makeGameEngine(cli, settings);

@@ -1,6 +1,7 @@
 #include "backend/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "backend/audio/ClipSynth.h"
@@ -16,6 +17,8 @@ float gainOf(const AudioSource& s) { return std::clamp(s.volume, 0.0f, 1.0f); }
 }  // namespace
 
 AudioMixer::AudioMixer(float masterVolume) : volume_(std::clamp(masterVolume, 0.0f, 1.0f)) {
+    // OpenAL's own complaints about a missing device would repeat what the line below says.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     device_ = alcOpenDevice(nullptr);
     if (!device_) {
         log::write("no sound device: the game runs silent");
