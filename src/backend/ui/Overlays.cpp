@@ -9,6 +9,7 @@
 #include "app/GameSetup.h"
 #include "backend/ui/IconShapes.h"
 #include "platform/Engine.h"
+#include "platform/SqliteGameServices.h"
 
 namespace varno::ui {
 namespace {
@@ -19,7 +20,19 @@ constexpr float kRewardedSeconds = 5.0f;
 constexpr float kInterstitialSeconds = 3.0f;
 
 LocalAds* localAds(Engine& e) { return dynamic_cast<LocalAds*>(&e.ads()); }
-LocalGameServices* localServices(Engine& e) { return dynamic_cast<LocalGameServices*>(&e.services()); }
+LocalServiceControl* localServices(Engine& e) {
+    return dynamic_cast<LocalServiceControl*>(&e.services());
+}
+
+// The best score the desktop service keeps for the leaderboard, from earlier runs too.
+std::int64_t bestScore(Engine& e) {
+    if (const auto* kept = dynamic_cast<const SqliteGameServices*>(&e.services())) {
+        const auto it = kept->scores().find(gameSettings().services.leaderboardId);
+        if (it != kept->scores().end()) return it->second;
+    }
+    const LocalServiceControl* s = localServices(e);
+    return s ? s->lastScore() : 0;
+}
 
 bool adOnScreen(Engine& e) {
     const LocalAds* ads = localAds(e);
@@ -53,7 +66,7 @@ void Overlays::update(Engine& engine, float realDt) {
         adSeconds_ += realDt;
         if (!scripted_ && rewarded_ && adSeconds_ >= kRewardedSeconds) closeAd(engine, true);
     }
-    if (LocalGameServices* s = localServices(engine)) {
+    if (LocalServiceControl* s = localServices(engine)) {
         if (s->leaderboardShown() > leaderboardSeen_) page_ = Page::Leaderboard;
         if (s->achievementsShown() > achievementsSeen_) page_ = Page::Achievements;
         leaderboardSeen_ = s->leaderboardShown();
@@ -148,14 +161,14 @@ void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
     const Rect title{Vec2(panel.min.x, panel.max.y - 90.0f), panel.max};
     const bool board = page_ == Page::Leaderboard;
     b.text(board ? "LEADERBOARD" : "ACHIEVEMENTS", title, 44.0f, TextAlign::Center, rgba(0xffd24a));
-    LocalGameServices* s = localServices(engine);
+    LocalServiceControl* s = localServices(engine);
     const float left = panel.min.x + 50.0f, right = panel.max.x - 50.0f;
     float y = title.min.y - 20.0f;
     if (board) {
         shapes::trophy(b, Vec2(panel.centre().x, y - 90.0f), 140.0f);
-        std::snprintf(line_, sizeof line_, "Best distance: %ld m", s ? s->lastScore() : 0L);
+        std::snprintf(line_, sizeof line_, "Best distance: %lld m", static_cast<long long>(bestScore(engine)));
         b.text(line_, Rect{Vec2(left, y - 260.0f), Vec2(right, y - 190.0f)}, 40.0f, TextAlign::Center, rgba(0xffffff));
-        b.text(s && s->authenticated() ? "Signed in as You" : "Not signed in",
+        b.text(engine.services().authenticated() ? "Signed in as You" : "Not signed in",
                Rect{Vec2(left, y - 320.0f), Vec2(right, y - 270.0f)}, 28.0f, TextAlign::Center, rgba(0x9fb0e0));
     } else {
         const AchievementSettings& a = gameSettings().services.achievements;
