@@ -21,7 +21,7 @@ SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks
 
 # The fuzz targets, built with clang; each runs FUZZ_RUNS inputs from its seed corpus.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_RUNS ?= 20000
+FUZZ_RUNS ?= 100000
 
 .PHONY: all deps configure build play test test-sanitized fuzz bench clean
 
