@@ -26,7 +26,8 @@ bool softwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
     return renderer.find("llvmpipe") != std::string::npos ||
-           renderer.find("softpipe") != std::string::npos || renderer.find("swrast") != std::string::npos;
+           renderer.find("softpipe") != std::string::npos ||
+           renderer.find("swrast") != std::string::npos;
 }
 
 }  // namespace
@@ -54,18 +55,22 @@ WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cl
     }
 }
 
-WindowedGame::~WindowedGame() { reportFrameTimes(); }
+WindowedGame::~WindowedGame() {
+    reportFrameTimes();
+}
 
 void WindowedGame::reportFrameTimes() const {
     if (frameTimes_.size() < kWarmUpFrames) return;
     std::vector<float> sorted = frameTimes_;
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&](double share) {
-        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(
+                                                      share * static_cast<double>(sorted.size())))];
     };
     char line[160];
-    std::snprintf(line, sizeof line, "frame time over %zu frames at %dx%d: median %.2f ms, p99 %.2f ms",
-                  sorted.size(), window_.pixelWidth(), window_.pixelHeight(), at(0.5), at(0.99));
+    std::snprintf(line, sizeof line,
+                  "frame time over %zu frames at %dx%d: median %.2f ms, p99 %.2f ms", sorted.size(),
+                  window_.pixelWidth(), window_.pixelHeight(), at(0.5), at(0.99));
     log::write(line);
 }
 
@@ -188,7 +193,8 @@ void WindowedGame::measure() {
                                             static_cast<double>(SDL_GetPerformanceFrequency()));
         stats_.frameMs = stats_.frameMs > 0.0f ? stats_.frameMs * 0.95f + ms * 0.05f : ms;
         stats_.fps = stats_.frameMs > 0.0f ? 1000.0f / stats_.frameMs : 0.0f;
-        if (frames_ >= static_cast<long>(kWarmUpFrames) && frameTimes_.size() < frameTimes_.capacity())
+        if (frames_ >= static_cast<long>(kWarmUpFrames) &&
+            frameTimes_.size() < frameTimes_.capacity())
             frameTimes_.push_back(ms);
         renderScale_.record(ms);
     }

@@ -21,7 +21,6 @@ WindowOptions windowOptions(const CommandLine& cli, const Settings& settings) {
     return o;
 }
 
-
 }  // namespace
 
 int runWindowed(const CommandLine& cli, const Settings& settings) {

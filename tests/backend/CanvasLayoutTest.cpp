@@ -14,11 +14,11 @@ TEST(CanvasLayout, TheCanvasKeepsTheReferenceAlongTheTighterSide) {
         float pixelsPerUnit;
     };
     const Case cases[] = {
-        {1280, 720, {1280, 720}, 1.0f},    // the reference itself
-        {3840, 2160, {1280, 720}, 3.0f},   // 4K: same layout, three times the pixels
-        {800, 600, {1280, 960}, 0.625f},   // 4:3 grows taller
+        {1280, 720, {1280, 720}, 1.0f},         // the reference itself
+        {3840, 2160, {1280, 720}, 3.0f},        // 4K: same layout, three times the pixels
+        {800, 600, {1280, 960}, 0.625f},        // 4:3 grows taller
         {2560, 1080, {1706.6667f, 720}, 1.5f},  // ultrawide grows wider
-        {0, 0, {1280, 720}, 1.0f / 1280.0f},     // a window of no size is taken as 1 x 1
+        {0, 0, {1280, 720}, 1.0f / 1280.0f},    // a window of no size is taken as 1 x 1
     };
     for (const Case& c : cases) {
         const Canvas canvas = Canvas::fit(c.w, c.h);
@@ -50,7 +50,9 @@ TEST(CanvasLayout, AWidgetSitsAtItsAnchorOffsetByItsPositionAroundItsPivot) {
         {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}}, {{250, 130}, {350, 170}}},
         {"top right corner", {{1, 1}, {1, 1}, {-10, -20}, {50, 30}}, {{440, 200}, {490, 230}}},
         {"bottom left", {{0, 0}, {0, 0}, {5, 5}, {20, 20}}, {{105, 55}, {125, 75}}},
-        {"pivot left, anchor top", {{0.5f, 1}, {0, 0.5f}, {0, -20}, {60, 20}}, {{300, 220}, {360, 240}}},
+        {"pivot left, anchor top",
+         {{0.5f, 1}, {0, 0.5f}, {0, -20}, {60, 20}},
+         {{300, 220}, {360, 240}}},
         // As large as the reference: a backdrop that fills its parent whatever its anchor.
         {"backdrop", {{0, 0}, {0, 0}, {30, 30}, {1280, 720}}, parent},
     };

@@ -57,7 +57,8 @@ TEST(SkyMood, TheSettingsInViewSetTheSkyAndItEasesBetweenThem) {
 }
 
 void frames(RenderScale& scale, std::size_t count, float ms) {
-    for (std::size_t i = 0; i < count; ++i) scale.record(ms);
+    for (std::size_t i = 0; i < count; ++i)
+        scale.record(ms);
 }
 
 TEST(RenderScale, SlowFramesShrinkTheSceneAndQuickOnesGrowItBack) {

@@ -38,7 +38,8 @@ protected:
 
 TEST_F(InterfaceDrawing, TextWrapsAtSpacesInsideItsBox) {
     const Rect box{Vec2(100.0f, 100.0f), Vec2(300.0f, 300.0f)};
-    batch.text("Pass 3 checkpoints without stopping", box, 32.0f, TextAlign::Left, Vec4(1.0f), 0.0f);
+    batch.text("Pass 3 checkpoints without stopping", box, 32.0f, TextAlign::Left, Vec4(1.0f),
+               0.0f);
     EXPECT_EQ(quads(), 31u) << "one glyph per letter, none for the spaces";
     const Rect drawn = extent();
     EXPECT_GE(drawn.min.x, box.min.x - 4.0f);
@@ -66,11 +67,12 @@ TEST_F(InterfaceDrawing, TextAlignsLeftOrRight) {
 TEST_F(InterfaceDrawing, EverySpriteTheScenesNameHasAPicture) {
     Icons icons;
     for (const char* name :
-         {"ui.panel", "ui.button.green", "ui.button.video", "ui.coin", "ui.diamond", "ui.petrol",
-          "hud.checkpoint", "hud.taptostart", "hud.left", "hud.energy2", "hud.live", "hud.pause",
-          "menu.play", "menu.sound.off", "menu.wheelbutton", "mission.gift3", "mission.tick",
-          "result.gameover", "wheel.disc", "wheel.sector.petrol", "car.lamb", "offer.jet",
-          "power.tank", "loading.backdrop"}) {
+         {"ui.panel",     "ui.button.green", "ui.button.video",  "ui.coin",
+          "ui.diamond",   "ui.petrol",       "hud.checkpoint",   "hud.taptostart",
+          "hud.left",     "hud.energy2",     "hud.live",         "hud.pause",
+          "menu.play",    "menu.sound.off",  "menu.wheelbutton", "mission.gift3",
+          "mission.tick", "result.gameover", "wheel.disc",       "wheel.sector.petrol",
+          "car.lamb",     "offer.jet",       "power.tank",       "loading.backdrop"}) {
         batch.clear();
         icons.draw(batch, SpriteRequest{name, Rect{Vec2(0.0f), Vec2(200.0f, 100.0f)}});
         EXPECT_GT(quads(), 1u) << name;

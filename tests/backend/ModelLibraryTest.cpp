@@ -17,16 +17,16 @@ const MeshLibrary& library() {
 }
 
 const char* const kAllNames[] = {
-    meshes::kDodge,      meshes::kMustang,       meshes::kCamaro,     meshes::kLamb,
-    meshes::kBuggati,    meshes::kMonster,       meshes::kTank,       meshes::kBike,
-    meshes::kJet,        meshes::kSedan,         meshes::kVan,        meshes::kPickup,
-    meshes::kTruck,      meshes::kPolice,        meshes::kTyre,       meshes::kHelicopter,
-    meshes::kRotor,      meshes::kLiveCircle,    meshes::kCoin,       meshes::kEnergy,
-    meshes::kMonsterPickup, meshes::kTankPickup, meshes::kBikePickup, meshes::kJetPickup,
-    meshes::kRoad,       meshes::kCountry,       meshes::kCity,       meshes::kDesert,
-    meshes::kSnow,       meshes::kTransition,    meshes::kGate,       meshes::kBlast,
-    meshes::kSpark,      meshes::kCoinBurst,     meshes::kEnergyBurst, meshes::kSpeedEffect,
-    meshes::kTurboEffect, meshes::kTankShot,     meshes::kShowroom,
+    meshes::kDodge,         meshes::kMustang,    meshes::kCamaro,      meshes::kLamb,
+    meshes::kBuggati,       meshes::kMonster,    meshes::kTank,        meshes::kBike,
+    meshes::kJet,           meshes::kSedan,      meshes::kVan,         meshes::kPickup,
+    meshes::kTruck,         meshes::kPolice,     meshes::kTyre,        meshes::kHelicopter,
+    meshes::kRotor,         meshes::kLiveCircle, meshes::kCoin,        meshes::kEnergy,
+    meshes::kMonsterPickup, meshes::kTankPickup, meshes::kBikePickup,  meshes::kJetPickup,
+    meshes::kRoad,          meshes::kCountry,    meshes::kCity,        meshes::kDesert,
+    meshes::kSnow,          meshes::kTransition, meshes::kGate,        meshes::kBlast,
+    meshes::kSpark,         meshes::kCoinBurst,  meshes::kEnergyBurst, meshes::kSpeedEffect,
+    meshes::kTurboEffect,   meshes::kTankShot,   meshes::kShowroom,
 };
 
 TEST(ModelLibrary, EveryNameTheScenesUseHasAModel) {
@@ -109,8 +109,8 @@ TEST(ModelLibrary, VehiclesStandOnTheirOriginAndFaceAhead) {
 }
 
 TEST(ModelLibrary, RoadAndScenerySetsStayInsideOneSegmentSoTheyTile) {
-    for (const char* name : {meshes::kRoad, meshes::kCountry, meshes::kCity, meshes::kDesert,
-                             meshes::kSnow}) {
+    for (const char* name :
+         {meshes::kRoad, meshes::kCountry, meshes::kCity, meshes::kDesert, meshes::kSnow}) {
         const Mesh& m = library().find(name)->mesh;
         EXPECT_GE(m.min.z, -17.5f - 1e-3f) << name;
         EXPECT_LE(m.max.z, 17.5f + 1e-3f) << name;
@@ -129,8 +129,8 @@ TEST(ModelLibrary, VehiclesCastShadowsAndOneShotEffectsHaveALife) {
     EXPECT_TRUE(library().find(meshes::kPolice)->vehicle);
     EXPECT_TRUE(library().find(meshes::kJet)->vehicle);
     EXPECT_FALSE(library().find(meshes::kRoad)->vehicle);
-    for (const char* name : {meshes::kBlast, meshes::kSpark, meshes::kCoinBurst, meshes::kEnergyBurst,
-                             meshes::kTankShot})
+    for (const char* name : {meshes::kBlast, meshes::kSpark, meshes::kCoinBurst,
+                             meshes::kEnergyBurst, meshes::kTankShot})
         EXPECT_GT(library().find(name)->effectSeconds, 0.0f) << name;
     for (const char* name : {meshes::kSpeedEffect, meshes::kTurboEffect, meshes::kCoin})
         EXPECT_EQ(library().find(name)->effectSeconds, 0.0f) << name << " runs while on";
@@ -144,7 +144,8 @@ TEST(ModelLibrary, BuildingAgainGivesTheSameModels) {
         for (std::size_t k = 0; k < kMaterialCount; ++k) {
             ASSERT_EQ(a.parts[k].size(), b.parts[k].size()) << library().models()[i].name;
             for (std::size_t v = 0; v < a.parts[k].size(); ++v)
-                ASSERT_EQ(a.parts[k][v].position, b.parts[k][v].position) << library().models()[i].name;
+                ASSERT_EQ(a.parts[k][v].position, b.parts[k][v].position)
+                    << library().models()[i].name;
         }
     }
 }
@@ -171,7 +172,8 @@ TEST(MeshBuilder, SolidsFaceOutwardEvenWhenPlacedMirrored) {
         {"cylinder", [](MeshBuilder& b) { b.cylinder(Vec3(-1, 0, 0), Vec3(1, 0, 0), 0.5f, 9); }},
         {"cone", [](MeshBuilder& b) { b.cone(Vec3(0, -1, 0), Vec3(0, 1, 0), 0.7f, 7); }},
         {"ball", [](MeshBuilder& b) { b.ball(Vec3(0.0f), Vec3(1.0f, 0.6f, 0.8f), 1); }},
-        {"profile", [](MeshBuilder& b) {
+        {"profile",
+         [](MeshBuilder& b) {
              b.profile({{-1.0f, -0.5f}, {1.0f, -0.5f}, {0.8f, 0.4f}, {-0.9f, 0.5f}}, 0.5f, 0.3f);
          }},
     };

@@ -135,8 +135,10 @@ TEST_F(Pointer, AControlFromASceneThatWasUnloadedIsLetGoWithoutACall) {
 TEST_F(Pointer, PaintingTheSameInterfaceAgainAllocatesNothing) {
     ui::Font font;
     std::string error;
-    if (font.load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", error)) batch.setFont(&font);
-    for (int i = 0; i < 20; ++i) control("Row", Vec2(640.0f, 30.0f * static_cast<float>(i)));
+    if (font.load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", error))
+        batch.setFont(&font);
+    for (int i = 0; i < 20; ++i)
+        control("Row", Vec2(640.0f, 30.0f * static_cast<float>(i)));
     Label& label = engine.createObject("Coins").addComponent<Label>();
     label.text = "1250 coins and a long caption that wraps";
     Image& bar = picture("Bar", Vec2(0.0f), Vec2(300.0f, 20.0f));

@@ -29,7 +29,8 @@ Picture look(const std::string& path) {
     if (!pixels) return p;
     std::set<int> colours;
     double sum = 0.0, squares = 0.0;
-    const std::size_t count = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+    const std::size_t count =
+        static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned char* c = pixels + i * 3;
         colours.insert((c[0] >> 4) << 8 | (c[1] >> 4) << 4 | (c[2] >> 4));
@@ -49,8 +50,8 @@ protected:
     // Runs the windowed varno with its own profile and settings; the exit code.
     int varno(const std::string& args) {
         const bool xvfb = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
-        const std::string display = xvfb ? "xvfb-run -a -s '-screen 0 1280x720x24' "
-                                         : "SDL_VIDEODRIVER=offscreen ";
+        const std::string display =
+            xvfb ? "xvfb-run -a -s '-screen 0 1280x720x24' " : "SDL_VIDEODRIVER=offscreen ";
         const std::string command = "ALSOFT_DRIVERS=null " + display + "'" + VARNO_EXE +
                                     "' --profile '" + dir.file("profile.db") + "' --settings '" +
                                     dir.file("settings.json") + "' " + args + " > '" +
@@ -76,12 +77,15 @@ TEST_F(WindowedGame, TheMenuAndADriveAreDrawnAndSaved) {
                "profile clear\n"
                "scene 0\n"
                "step 240\n"
-               "screenshot " + dir.file("menu.png") + "\n"
-               "scene 1\n"
-               "step 30\n"
-               "click $TaptoStart\n"
-               "step 240\n"
-               "screenshot " + dir.file("drive.png") + "\n");
+               "screenshot " +
+                   dir.file("menu.png") +
+                   "\n"
+                   "scene 1\n"
+                   "step 30\n"
+                   "click $TaptoStart\n"
+                   "step 240\n"
+                   "screenshot " +
+                   dir.file("drive.png") + "\n");
     const int exit = varno("--script '" + dir.file("script.txt") + "'");
     if (exit != 0 && windowless()) GTEST_SKIP() << "this build has no window";
     ASSERT_EQ(exit, 0) << readBytes(dir.file("out.txt"));

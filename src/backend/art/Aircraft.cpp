@@ -1,7 +1,7 @@
 // The news helicopter (its main rotor is a model of its own that the scene spins) and the marker
 // circle it asks the car to stay in.
-#include "backend/art/Models.h"
 #include "backend/art/MeshBuilder.h"
+#include "backend/art/Models.h"
 #include "backend/art/Palette.h"
 
 namespace varno::art {
@@ -40,8 +40,12 @@ Mesh helicopter() {
     // Mast, the news camera under the nose and the beacons.
     b.cylinder(Vec3(0.0f, 1.1f, 0.05f), Vec3(0.0f, 1.3f, 0.05f), 0.07f, 6);
     b.color(kBlack).ball(Vec3(0.0f, 0.3f, 0.75f), Vec3(0.1f, 0.1f, 0.1f), 0);
-    b.look(Look::BlinkA).color(hex(0xff2222)).boxAt(Vec3(0.0f, 1.4f, -2.02f), Vec3(0.05f, 0.05f, 0.05f));
-    b.look(Look::BlinkB).color(hex(0xffffff)).boxAt(Vec3(0.0f, 0.28f, -0.3f), Vec3(0.06f, 0.04f, 0.06f));
+    b.look(Look::BlinkA)
+        .color(hex(0xff2222))
+        .boxAt(Vec3(0.0f, 1.4f, -2.02f), Vec3(0.05f, 0.05f, 0.05f));
+    b.look(Look::BlinkB)
+        .color(hex(0xffffff))
+        .boxAt(Vec3(0.0f, 0.28f, -0.3f), Vec3(0.06f, 0.04f, 0.06f));
     b.plain();
     return b.finish();
 }

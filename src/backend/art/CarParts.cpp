@@ -12,8 +12,7 @@ void wheel(MeshBuilder& b, const Vec3& centre, float radius, float width, const 
     const float side = centre.x >= 0.0f ? 1.0f : -1.0f;
     const Vec3 face = centre + Vec3(side * width * 0.5f, 0.0f, 0.0f);
     b.color(rim);
-    b.cylinder(face - Vec3(side * 0.01f, 0, 0), face + Vec3(side * 0.02f, 0, 0), radius * 0.58f,
-               8);
+    b.cylinder(face - Vec3(side * 0.01f, 0, 0), face + Vec3(side * 0.02f, 0, 0), radius * 0.58f, 8);
     b.paint(true);
 }
 
@@ -21,8 +20,8 @@ void wheels(MeshBuilder& b, const Wheels& w) {
     const float rear = w.rearRadius > 0.0f ? w.rearRadius : w.radius;
     for (float side : {-1.0f, 1.0f}) {
         wheel(b, Vec3(side * w.track, w.radius, w.frontZ), w.radius, w.width, w.rim);
-        wheel(b, Vec3(side * w.track, rear, w.rearZ), rear, w.width * (rear > w.radius ? 1.2f : 1.0f),
-              w.rim);
+        wheel(b, Vec3(side * w.track, rear, w.rearZ), rear,
+              w.width * (rear > w.radius ? 1.2f : 1.0f), w.rim);
     }
 }
 

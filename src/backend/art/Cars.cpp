@@ -19,8 +19,7 @@ void bumpers(MeshBuilder& b, float halfWidth, float front, float rear, const Rgb
 void exhausts(MeshBuilder& b, float x, float z, float radius) {
     b.paint(false).color(kChrome);
     for (float side : {-1.0f, 1.0f})
-        b.cylinder(Vec3(side * x, 0.15f, z + 0.06f), Vec3(side * x, 0.15f, z - 0.04f), radius,
-                   6);
+        b.cylinder(Vec3(side * x, 0.15f, z + 0.06f), Vec3(side * x, 0.15f, z - 0.04f), radius, 6);
     b.paint(true);
 }
 
@@ -30,7 +29,11 @@ Mesh muscleCar() {
     const Rgb paint = hex(0xc4161c);
     MeshBuilder b;
     b.color(paint);
-    b.profile({{-1.0f, 0.12f}, {1.0f, 0.12f}, {1.0f, 0.4f}, {0.96f, 0.44f}, {-0.97f, 0.45f},
+    b.profile({{-1.0f, 0.12f},
+               {1.0f, 0.12f},
+               {1.0f, 0.4f},
+               {0.96f, 0.44f},
+               {-0.97f, 0.45f},
                {-1.0f, 0.41f}},
               0.46f, 0.45f);
     cabin(b,
@@ -53,7 +56,11 @@ Mesh muscleCar() {
     b.color(paint).box(Vec3(-0.42f, 0.45f, -0.98f), Vec3(0.42f, 0.5f, -0.9f));  // spoiler lip
     bumpers(b, 0.46f, 1.0f, -1.0f, kChrome);
     exhausts(b, 0.3f, -1.0f, 0.035f);
-    wheels(b, {.radius = 0.18f, .width = 0.15f, .track = 0.4f, .frontZ = 0.62f, .rearZ = -0.62f,
+    wheels(b, {.radius = 0.18f,
+               .width = 0.15f,
+               .track = 0.4f,
+               .frontZ = 0.62f,
+               .rearZ = -0.62f,
                .rearRadius = 0.19f});
     return b.finish();
 }
@@ -62,7 +69,11 @@ Mesh ponyCar() {
     const Rgb paint = hex(0x1fa9c9);
     MeshBuilder b;
     b.color(paint);
-    b.profile({{-1.0f, 0.13f}, {0.98f, 0.13f}, {0.98f, 0.35f}, {0.9f, 0.42f}, {-0.96f, 0.45f},
+    b.profile({{-1.0f, 0.13f},
+               {0.98f, 0.13f},
+               {0.98f, 0.35f},
+               {0.9f, 0.42f},
+               {-0.96f, 0.45f},
                {-1.0f, 0.4f}},
               0.46f, 0.44f);
     // The fastback: the roof runs down in one slope almost to the tail.
@@ -80,10 +91,12 @@ Mesh ponyCar() {
     b.paint(false).color(kBlack);
     b.box(Vec3(-0.3f, 0.2f, 0.975f), Vec3(0.3f, 0.33f, 0.99f));
     for (float side : {-1.0f, 1.0f})
-        b.box(Vec3(side * 0.465f - 0.01f, 0.25f, -0.45f), Vec3(side * 0.465f + 0.01f, 0.36f, -0.25f));
+        b.box(Vec3(side * 0.465f - 0.01f, 0.25f, -0.45f),
+              Vec3(side * 0.465f + 0.01f, 0.36f, -0.25f));
     b.paint(true);
     lamps(b, 0.985f, 0.3f, 0.36f, Vec2(0.12f, 0.06f), kHeadlight);
-    for (float x : {0.2f, 0.28f, 0.36f}) lamps(b, -1.005f, 0.33f, x, Vec2(0.05f, 0.09f), kTaillight);
+    for (float x : {0.2f, 0.28f, 0.36f})
+        lamps(b, -1.005f, 0.33f, x, Vec2(0.05f, 0.09f), kTaillight);
     b.color(paint).box(Vec3(-0.44f, 0.45f, -0.99f), Vec3(0.44f, 0.49f, -0.9f));
     bumpers(b, 0.45f, 0.98f, -1.0f, kDarkGrey);
     exhausts(b, 0.32f, -1.0f, 0.03f);
@@ -95,7 +108,11 @@ Mesh coupe() {
     const Rgb paint = hex(0xf5c211);
     MeshBuilder b;
     b.color(paint);
-    b.profile({{-1.0f, 0.14f}, {1.0f, 0.14f}, {1.0f, 0.32f}, {0.9f, 0.39f}, {-0.95f, 0.46f},
+    b.profile({{-1.0f, 0.14f},
+               {1.0f, 0.14f},
+               {1.0f, 0.32f},
+               {0.9f, 0.39f},
+               {-0.95f, 0.46f},
                {-1.0f, 0.43f}},
               0.47f, 0.45f);
     // A chopped, set-back cabin with thin windows.
@@ -112,7 +129,7 @@ Mesh coupe() {
     stripes(b, 0.62f, -0.46f, -0.14f, 0.08f, 0.1f, kBlack);
     b.paint(false).color(kBlack);
     b.box(Vec3(-0.42f, 0.17f, 0.995f), Vec3(0.42f, 0.29f, 1.01f));  // wide low grille
-    b.box(Vec3(-0.12f, 0.385f, 0.35f), Vec3(0.12f, 0.41f, 0.6f));    // hood vent
+    b.box(Vec3(-0.12f, 0.385f, 0.35f), Vec3(0.12f, 0.41f, 0.6f));   // hood vent
     b.paint(true);
     lamps(b, 1.0f, 0.31f, 0.36f, Vec2(0.16f, 0.04f), kHeadlight);
     lamps(b, -1.005f, 0.37f, 0.3f, Vec2(0.2f, 0.05f), kTaillight);
@@ -158,8 +175,13 @@ Mesh wedgeSupercar() {
     lamps(b, -1.005f, 0.3f, 0.35f, Vec2(0.04f, 0.08f), kTaillight);
     b.paint(false).color(kBlack).box(Vec3(-0.46f, 0.12f, 0.9f), Vec3(0.46f, 0.15f, 1.02f));
     exhausts(b, 0.1f, -1.0f, 0.035f);
-    wheels(b, {.radius = 0.17f, .width = 0.15f, .track = 0.41f, .frontZ = 0.62f, .rearZ = -0.6f,
-               .rearRadius = 0.19f, .rim = hex(0x2b2d31)});
+    wheels(b, {.radius = 0.17f,
+               .width = 0.15f,
+               .track = 0.41f,
+               .frontZ = 0.62f,
+               .rearZ = -0.6f,
+               .rearRadius = 0.19f,
+               .rim = hex(0x2b2d31)});
     return b.finish();
 }
 
@@ -168,8 +190,13 @@ Mesh hypercar() {
     const Rgb dark = hex(0x101218);
     MeshBuilder b;
     b.color(paint);
-    b.profile({{-1.0f, 0.14f}, {1.0f, 0.14f}, {1.02f, 0.24f}, {0.9f, 0.35f}, {0.4f, 0.41f},
-               {-0.7f, 0.45f}, {-1.0f, 0.35f}},
+    b.profile({{-1.0f, 0.14f},
+               {1.0f, 0.14f},
+               {1.02f, 0.24f},
+               {0.9f, 0.35f},
+               {0.4f, 0.41f},
+               {-0.7f, 0.45f},
+               {-1.0f, 0.35f}},
               0.5f, 0.46f);
     cabin(b,
           {.outline = {{-0.58f, 0.44f}, {0.36f, 0.41f}, {0.04f, 0.6f}, {-0.32f, 0.6f}},
@@ -184,7 +211,8 @@ Mesh hypercar() {
     b.profile({{-1.0f, 0.3f}, {-0.6f, 0.44f}, {-0.7f, 0.455f}, {-1.0f, 0.36f}}, 0.47f, 0.47f);
     for (float side : {-1.0f, 1.0f}) {
         b.box(Vec3(side * 0.5f - 0.012f, 0.18f, 0.0f), Vec3(side * 0.5f + 0.012f, 0.38f, 0.06f));
-        b.box(Vec3(side * 0.495f - 0.012f, 0.36f, -0.25f), Vec3(side * 0.495f + 0.012f, 0.4f, 0.06f));
+        b.box(Vec3(side * 0.495f - 0.012f, 0.36f, -0.25f),
+              Vec3(side * 0.495f + 0.012f, 0.4f, 0.06f));
     }
     // The horseshoe grille, the rear wing and four exhausts in the middle.
     b.color(kChrome);
@@ -202,8 +230,13 @@ Mesh hypercar() {
     b.paint(false).color(kChrome);
     for (float x : {-0.09f, -0.03f, 0.03f, 0.09f})
         b.cylinder(Vec3(x, 0.2f, -0.97f), Vec3(x, 0.2f, -1.03f), 0.022f, 6);
-    wheels(b, {.radius = 0.18f, .width = 0.15f, .track = 0.4f, .frontZ = 0.63f, .rearZ = -0.6f,
-               .rearRadius = 0.19f, .rim = hex(0x9aa3ad)});
+    wheels(b, {.radius = 0.18f,
+               .width = 0.15f,
+               .track = 0.4f,
+               .frontZ = 0.63f,
+               .rearZ = -0.6f,
+               .rearRadius = 0.19f,
+               .rim = hex(0x9aa3ad)});
     return b.finish();
 }
 

@@ -14,7 +14,9 @@ constexpr Rgb hex(std::uint32_t rgb) {
                static_cast<float>(rgb & 0xff) / 255.0f);
 }
 
-inline Rgb mix(const Rgb& a, const Rgb& b, float t) { return a + (b - a) * t; }
+inline Rgb mix(const Rgb& a, const Rgb& b, float t) {
+    return a + (b - a) * t;
+}
 
 std::uint32_t pack(const Rgb& c, float alpha);
 

@@ -46,7 +46,8 @@ Mesh blast() {
         b.boxAt(Vec3(0.0f, 0.5f, 0.0f), Vec3(dice.range(0.1f, 0.22f)));
     }
     b.material(Material::Additive);
-    for (int i = 0; i < 14; ++i) particle(b, direction(dice, 0.0f) * 2.5f, 0.08f, hex(0xffc23a));
+    for (int i = 0; i < 14; ++i)
+        particle(b, direction(dice, 0.0f) * 2.5f, 0.08f, hex(0xffc23a));
     b.plain();
     return b.finish();
 }
@@ -145,7 +146,10 @@ Mesh tankShot() {
         d.z = std::abs(d.z) + 0.5f;
         particle(b, d * 1.4f, 0.06f, hex(0xffd060));
     }
-    b.material(Material::Blend).look(Look::Swell).motion(Vec3(0.0f, 0.5f, 1.0f)).color(hex(0x6a6a6a), 0.5f);
+    b.material(Material::Blend)
+        .look(Look::Swell)
+        .motion(Vec3(0.0f, 0.5f, 1.0f))
+        .color(hex(0x6a6a6a), 0.5f);
     b.ball(Vec3(0.0f), Vec3(0.35f), 0, 0.2f, 2);
     b.plain();
     return b.finish();

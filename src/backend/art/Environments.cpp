@@ -67,9 +67,11 @@ Mesh citySet() {
     for (float s : {-1.0f, 1.0f}) {
         ground(b, s * kNear, s * 7.2f, 0.06f, hex(0xb3b6bb));  // pavement
         ground(b, s * 7.2f, s * kFar, -0.02f, hex(0x6d7178));
-        b.color(hex(0x8d9197)).box(Vec3(s * kNear - 0.1f, -0.1f, -kHalfSegment),
-                                   Vec3(s * kNear + 0.1f, 0.12f, kHalfSegment));
-        for (float z : {-8.75f, 8.75f}) streetLight(b, Vec3(s * 4.7f, 0.06f, z), s);
+        b.color(hex(0x8d9197))
+            .box(Vec3(s * kNear - 0.1f, -0.1f, -kHalfSegment),
+                 Vec3(s * kNear + 0.1f, 0.12f, kHalfSegment));
+        for (float z : {-8.75f, 8.75f})
+            streetLight(b, Vec3(s * 4.7f, 0.06f, z), s);
         // The first row of buildings along the pavement, then taller ones behind.
         float z = -kHalfSegment + 0.5f;
         while (z < kHalfSegment - 3.0f) {
@@ -81,15 +83,17 @@ Mesh citySet() {
             z += depth;
         }
         for (int i = 0; i < 3; ++i) {
-            const Vec3 size(dice.range(8.0f, 12.0f), dice.range(16.0f, 30.0f), dice.range(7.0f, 9.0f));
+            const Vec3 size(dice.range(8.0f, 12.0f), dice.range(16.0f, 30.0f),
+                            dice.range(7.0f, 9.0f));
             building(b, Vec3(s * dice.range(26.0f, 40.0f), 0.0f, spread(dice, i, 3)), size,
                      walls[static_cast<std::size_t>(dice.pick(6))], dice);
         }
         // Little trees in planters on the pavement.
         for (float pz : {-13.0f, 0.0f, 13.0f}) {
             b.color(hex(0x7d756b)).boxAt(Vec3(s * 6.4f, 0.3f, pz), Vec3(0.6f, 0.5f, 0.6f));
-            b.color(hex(0x3d8a3f)).ball(Vec3(s * 6.4f, 1.2f, pz), Vec3(0.5f), 0, 0.2f,
-                                        static_cast<unsigned>(pz + 40.0f));
+            b.color(hex(0x3d8a3f))
+                .ball(Vec3(s * 6.4f, 1.2f, pz), Vec3(0.5f), 0, 0.2f,
+                      static_cast<unsigned>(pz + 40.0f));
         }
     }
     return b.finish();
@@ -102,17 +106,18 @@ Mesh desertSet() {
         ground(b, s * kNear, s * kFar, -0.02f, hex(0xe2be7e));
         for (int i = 0; i < 4; ++i) {
             const Vec3 at(s * dice.range(10.0f, 45.0f), -0.4f, spread(dice, i, 4));
-            b.color(hex(0xd9ae6a)).ball(at, Vec3(dice.range(4.0f, 7.0f), 1.0f, dice.range(3.0f, 5.0f)), 1);
+            b.color(hex(0xd9ae6a))
+                .ball(at, Vec3(dice.range(4.0f, 7.0f), 1.0f, dice.range(3.0f, 5.0f)), 1);
         }
         for (int i = 0; i < 5; ++i)
             cactus(b, Vec3(s * dice.range(6.5f, 16.0f), 0.0f, spread(dice, i, 5)),
                    dice.range(1.4f, 2.6f), dice);
         for (int i = 0; i < 5; ++i)
-            rock(b, Vec3(s * dice.range(5.5f, 25.0f), 0.0f, spread(dice, i, 5)), dice.range(0.4f, 1.2f),
-                 hex(0xb0643a), dice);
+            rock(b, Vec3(s * dice.range(5.5f, 25.0f), 0.0f, spread(dice, i, 5)),
+                 dice.range(0.4f, 1.2f), hex(0xb0643a), dice);
         for (int i = 0; i < 4; ++i)
-            bush(b, Vec3(s * dice.range(5.0f, 12.0f), 0.0f, spread(dice, i, 4)), 0.35f, hex(0x9c8a4a),
-                 dice);
+            bush(b, Vec3(s * dice.range(5.0f, 12.0f), 0.0f, spread(dice, i, 4)), 0.35f,
+                 hex(0x9c8a4a), dice);
         // Mesas on the skyline.
         const Vec3 mesa(s * dice.range(38.0f, 50.0f), 0.0f, dice.range(-8.0f, 8.0f));
         b.color(hex(0xc0623a));
@@ -136,28 +141,31 @@ Mesh snowSet() {
     for (float s : {-1.0f, 1.0f}) {
         ground(b, s * kNear, s * kFar, -0.02f, hex(0xeef3f8));
         for (int i = 0; i < 4; ++i)
-            bush(b, Vec3(s * dice.range(5.0f, 7.0f), -0.1f, spread(dice, i, 4)), 0.8f, hex(0xf7fafd),
-                 dice);
+            bush(b, Vec3(s * dice.range(5.0f, 7.0f), -0.1f, spread(dice, i, 4)), 0.8f,
+                 hex(0xf7fafd), dice);
         for (int i = 0; i < 8; ++i)
-            pine(b, Vec3(s * dice.range(7.5f, 16.0f), 0.0f, spread(dice, i, 8)), dice.range(3.0f, 5.0f),
-                 true);
+            pine(b, Vec3(s * dice.range(7.5f, 16.0f), 0.0f, spread(dice, i, 8)),
+                 dice.range(3.0f, 5.0f), true);
         for (int i = 0; i < 6; ++i)
-            pine(b, Vec3(s * dice.range(18.0f, 40.0f), 0.0f, spread(dice, i, 6)), dice.range(5.0f, 8.0f),
-                 dice.chance(0.6f));
+            pine(b, Vec3(s * dice.range(18.0f, 40.0f), 0.0f, spread(dice, i, 6)),
+                 dice.range(5.0f, 8.0f), dice.chance(0.6f));
         for (int i = 0; i < 3; ++i)
-            rock(b, Vec3(s * dice.range(6.0f, 20.0f), 0.0f, spread(dice, i, 3)), dice.range(0.4f, 0.9f),
-                 hex(0x8fa3b8), dice);
+            rock(b, Vec3(s * dice.range(6.0f, 20.0f), 0.0f, spread(dice, i, 3)),
+                 dice.range(0.4f, 0.9f), hex(0x8fa3b8), dice);
         // A snowy mountain behind.
         const Vec3 peak(s * dice.range(42.0f, 52.0f), 0.0f, dice.range(-6.0f, 6.0f));
         b.color(hex(0x7c8fa6)).cone(peak, peak + Vec3(0.0f, 16.0f, 0.0f), 12.0f, 7);
-        b.color(hex(0xf7fbff)).cone(peak + Vec3(0.0f, 10.0f, 0.0f), peak + Vec3(0.0f, 16.3f, 0.0f), 4.6f, 7);
+        b.color(hex(0xf7fbff))
+            .cone(peak + Vec3(0.0f, 10.0f, 0.0f), peak + Vec3(0.0f, 16.3f, 0.0f), 4.6f, 7);
     }
     // A log cabin with a snow roof and a snowman by the road.
     house(b, Vec3(-14.0f, 0.0f, -4.0f), Vec3(4.0f, 2.4f, 5.0f), hex(0x8a5a34), hex(0xf5f8fb));
     b.color(hex(0xffffff));
     b.ball(Vec3(6.2f, 0.35f, 9.0f), Vec3(0.4f), 1);
     b.ball(Vec3(6.2f, 0.95f, 9.0f), Vec3(0.28f), 1);
-    b.paint(false).color(hex(0xff7a1a)).cone(Vec3(6.2f, 0.97f, 8.8f), Vec3(6.05f, 0.97f, 8.55f), 0.05f, 5);
+    b.paint(false)
+        .color(hex(0xff7a1a))
+        .cone(Vec3(6.2f, 0.97f, 8.8f), Vec3(6.05f, 0.97f, 8.55f), 0.05f, 5);
     b.color(hex(0x1a1a1a)).cylinder(Vec3(6.2f, 1.18f, 9.0f), Vec3(6.2f, 1.42f, 9.0f), 0.16f, 8);
     return b.finish();
 }

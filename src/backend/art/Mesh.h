@@ -28,7 +28,7 @@ inline constexpr std::size_t kMaterialCount = 3;
 
 struct Vertex {
     Vec3 position{0.0f};
-    Vec3 normal{0.0f, 1.0f, 0.0f};  // of its face, outward
+    Vec3 normal{0.0f, 1.0f, 0.0f};      // of its face, outward
     std::uint32_t color = 0xffffffffu;  // RGBA8, red in the low byte
     Vec3 motion{0.0f};
     float code = 0.0f;  // Look, plus 16 when the model's tint applies to this vertex

@@ -20,7 +20,8 @@ void basis(const Vec3& axis, Vec3& u, Vec3& v) {
 
 Vec3 centroid(const Vec3* points, int count) {
     Vec3 c(0.0f);
-    for (int i = 0; i < count; ++i) c += points[i];
+    for (int i = 0; i < count; ++i)
+        c += points[i];
     return c / static_cast<float>(count);
 }
 
@@ -41,7 +42,8 @@ void faceNormal(Vertex* tri) {
     const Vec3 n = glm::cross(tri[1].position - tri[0].position, tri[2].position - tri[0].position);
     const float length = glm::length(n);
     const Vec3 unit = length > 0.0f ? n / length : Vec3(0.0f, 1.0f, 0.0f);
-    for (int i = 0; i < 3; ++i) tri[i].normal = unit;
+    for (int i = 0; i < 3; ++i)
+        tri[i].normal = unit;
 }
 
 }  // namespace
@@ -55,11 +57,14 @@ std::uint32_t pack(const Rgb& c, float alpha) {
 
 std::size_t Mesh::vertexCount() const {
     std::size_t n = 0;
-    for (const auto& p : parts) n += p.size();
+    for (const auto& p : parts)
+        n += p.size();
     return n;
 }
 
-glm::mat4 translation(const Vec3& offset) { return glm::translate(glm::mat4(1.0f), offset); }
+glm::mat4 translation(const Vec3& offset) {
+    return glm::translate(glm::mat4(1.0f), offset);
+}
 glm::mat4 yaw(float degrees) {
     return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), Vec3(0, 1, 0));
 }
@@ -69,9 +74,13 @@ glm::mat4 roll(float degrees) {
 glm::mat4 pitch(float degrees) {
     return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), Vec3(1, 0, 0));
 }
-glm::mat4 scaling(const Vec3& s) { return glm::scale(glm::mat4(1.0f), s); }
+glm::mat4 scaling(const Vec3& s) {
+    return glm::scale(glm::mat4(1.0f), s);
+}
 
-MeshBuilder::MeshBuilder() { stack_.push_back(glm::mat4(1.0f)); }
+MeshBuilder::MeshBuilder() {
+    stack_.push_back(glm::mat4(1.0f));
+}
 
 MeshBuilder& MeshBuilder::color(const Rgb& c, float alpha) {
     color_ = c;
@@ -108,8 +117,7 @@ MeshBuilder::Placement MeshBuilder::place(const glm::mat4& m) {
     return Placement(*this);
 }
 
-MeshBuilder::Placement MeshBuilder::place(const Vec3& offset, float yawDegrees,
-                                          const Vec3& scale) {
+MeshBuilder::Placement MeshBuilder::place(const Vec3& offset, float yawDegrees, const Vec3& scale) {
     return place(translation(offset) * yaw(yawDegrees) * scaling(scale));
 }
 
@@ -278,13 +286,13 @@ void MeshBuilder::cone(const Vec3& base, const Vec3& tip, float radius, int side
 void MeshBuilder::ball(const Vec3& centre, const Vec3& radii, int detail, float roughness,
                        unsigned seed) {
     const float g = 1.61803398875f;
-    const Vec3 corners[12] = {{-1, g, 0}, {1, g, 0},  {-1, -g, 0}, {1, -g, 0},
-                              {0, -1, g}, {0, 1, g},  {0, -1, -g}, {0, 1, -g},
-                              {g, 0, -1}, {g, 0, 1},  {-g, 0, -1}, {-g, 0, 1}};
+    const Vec3 corners[12] = {{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0},
+                              {0, -1, g}, {0, 1, g}, {0, -1, -g}, {0, 1, -g},
+                              {g, 0, -1}, {g, 0, 1}, {-g, 0, -1}, {-g, 0, 1}};
     static constexpr int kTris[20][3] = {
-        {0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+        {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
         {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-        {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+        {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     const auto onBall = [&](const Vec3& dir) {
         const Vec3 n = glm::normalize(dir);
         const float r = 1.0f + roughness * cornerNoise(n, seed);
@@ -297,8 +305,8 @@ void MeshBuilder::ball(const Vec3& centre, const Vec3& radii, int detail, float 
             face(tri, 3, centroid(tri, 3) - centre);
             continue;
         }
-        const Vec3 ab = glm::normalize(a) + glm::normalize(b), bc = glm::normalize(b) +
-                                                                   glm::normalize(c),
+        const Vec3 ab = glm::normalize(a) + glm::normalize(b),
+                   bc = glm::normalize(b) + glm::normalize(c),
                    ca = glm::normalize(c) + glm::normalize(a);
         const Vec3 pieces[4][3] = {{a, ab, ca}, {ab, b, bc}, {ca, bc, c}, {ab, bc, ca}};
         for (const auto& p : pieces) {
@@ -340,7 +348,8 @@ void MeshBuilder::append(const Mesh& other, const glm::mat4& m) {
         auto& dst = mesh_.parts[k];
         for (std::size_t i = 0; i + 2 < src.size(); i += 3) {
             Vertex tri[3] = {src[i], src[i + 1], src[i + 2]};
-            for (Vertex& v : tri) v.position = Vec3(full * glm::vec4(v.position, 1.0f));
+            for (Vertex& v : tri)
+                v.position = Vec3(full * glm::vec4(v.position, 1.0f));
             if (mirrored) std::swap(tri[1], tri[2]);
             faceNormal(tri);
             dst.insert(dst.end(), tri, tri + 3);

@@ -93,8 +93,8 @@ private:
 
 // Placement helpers.
 glm::mat4 translation(const Vec3& offset);
-glm::mat4 yaw(float degrees);  // about +y
-glm::mat4 roll(float degrees);  // about +z
+glm::mat4 yaw(float degrees);    // about +y
+glm::mat4 roll(float degrees);   // about +z
 glm::mat4 pitch(float degrees);  // about +x
 glm::mat4 scaling(const Vec3& s);
 

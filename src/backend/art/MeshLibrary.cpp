@@ -54,10 +54,18 @@ Mesh withoutHiddenFaces(Mesh mesh) {
     return mesh;
 }
 
-Mesh monsterPickup() { return powerPickup(0); }
-Mesh tankPickup() { return powerPickup(1); }
-Mesh bikePickup() { return powerPickup(2); }
-Mesh jetPickup() { return powerPickup(3); }
+Mesh monsterPickup() {
+    return powerPickup(0);
+}
+Mesh tankPickup() {
+    return powerPickup(1);
+}
+Mesh bikePickup() {
+    return powerPickup(2);
+}
+Mesh jetPickup() {
+    return powerPickup(3);
+}
 
 const Entry kEntries[] = {
     {meshes::kDodge, muscleCar, true, 0.0f},
@@ -115,7 +123,8 @@ MeshLibrary::MeshLibrary() {
     for (std::size_t i = 0; i < named; ++i) {
         if (!isScenery(models_[i].name)) continue;
         models_[i].far = static_cast<int>(models_.size());
-        models_.push_back(ModelArt{models_[i].name + " (far)", bigFacesOnly(models_[i].mesh), false, 0.0f});
+        models_.push_back(
+            ModelArt{models_[i].name + " (far)", bigFacesOnly(models_[i].mesh), false, 0.0f});
     }
     models_.push_back(ModelArt{"(missing)", missingModel(), false, 0.0f});
 }

@@ -14,7 +14,7 @@ namespace varno::art {
 struct ModelArt {
     std::string name;
     Mesh mesh;
-    bool vehicle = false;       // a soft shadow under it
+    bool vehicle = false;        // a soft shadow under it
     float effectSeconds = 0.0f;  // > 0: a one-shot effect, animated over this long from its start
     int far = -1;  // the model drawn instead when it is far away (its big faces only), if any
 };
@@ -36,7 +36,9 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::vector<ModelArt> models_;
     std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;

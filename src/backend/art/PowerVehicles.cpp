@@ -26,7 +26,8 @@ Mesh monsterTruck() {
         }
     b.paint(false).color(kDarkGrey);
     b.box(Vec3(-0.3f, 0.36f, -1.0f), Vec3(0.3f, 0.5f, 1.0f));
-    for (float z : {0.78f, -0.78f}) b.cylinder(Vec3(-0.5f, r, z), Vec3(0.5f, r, z), 0.06f, 6);
+    for (float z : {0.78f, -0.78f})
+        b.cylinder(Vec3(-0.5f, r, z), Vec3(0.5f, r, z), 0.06f, 6);
     b.color(hex(0xe8e8e8));
     for (float side : {-1.0f, 1.0f})
         for (float z : {0.6f, -0.6f})
@@ -47,14 +48,18 @@ Mesh monsterTruck() {
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 3; ++i) {
             const float z = 0.9f - 0.35f * static_cast<float>(i);
-            b.block({Vec3(side * 0.53f - 0.01f, 0.72f, z - 0.3f), Vec3(side * 0.53f + 0.01f, 0.72f, z - 0.3f),
+            b.block({Vec3(side * 0.53f - 0.01f, 0.72f, z - 0.3f),
+                     Vec3(side * 0.53f + 0.01f, 0.72f, z - 0.3f),
                      Vec3(side * 0.53f + 0.01f, 0.72f, z), Vec3(side * 0.53f - 0.01f, 0.72f, z),
-                     Vec3(side * 0.53f - 0.01f, 0.9f, z - 0.45f), Vec3(side * 0.53f + 0.01f, 0.9f, z - 0.45f),
-                     Vec3(side * 0.53f + 0.01f, 0.9f, z - 0.3f), Vec3(side * 0.53f - 0.01f, 0.9f, z - 0.3f)});
+                     Vec3(side * 0.53f - 0.01f, 0.9f, z - 0.45f),
+                     Vec3(side * 0.53f + 0.01f, 0.9f, z - 0.45f),
+                     Vec3(side * 0.53f + 0.01f, 0.9f, z - 0.3f),
+                     Vec3(side * 0.53f - 0.01f, 0.9f, z - 0.3f)});
         }
     b.color(kChrome).box(Vec3(-0.4f, 0.72f, 1.15f), Vec3(0.4f, 0.92f, 1.18f));
     b.look(Look::Glow).color(kHeadlight);
-    for (float x : {-0.3f, -0.1f, 0.1f, 0.3f}) b.boxAt(Vec3(x, 1.42f, 0.2f), Vec3(0.12f, 0.07f, 0.05f));
+    for (float x : {-0.3f, -0.1f, 0.1f, 0.3f})
+        b.boxAt(Vec3(x, 1.42f, 0.2f), Vec3(0.12f, 0.07f, 0.05f));
     b.plain();
     lamps(b, 1.16f, 0.88f, 0.38f, Vec2(0.12f, 0.07f), kHeadlight);
     lamps(b, -1.16f, 0.9f, 0.42f, Vec2(0.08f, 0.12f), kTaillight);
@@ -69,13 +74,18 @@ Mesh tank() {
     for (float side : {-1.0f, 1.0f}) {
         const float x = side * 0.5f;
         b.paint(false).color(hex(0x26272a));
-        b.profile({{-1.15f, 0.12f}, {-1.0f, 0.0f}, {1.0f, 0.0f}, {1.15f, 0.12f}, {1.1f, 0.36f},
+        b.profile({{-1.15f, 0.12f},
+                   {-1.0f, 0.0f},
+                   {1.0f, 0.0f},
+                   {1.15f, 0.12f},
+                   {1.1f, 0.36f},
                    {-1.1f, 0.36f}},
                   0.15f, 0.15f, x);
         b.color(hex(0x55585e));
         for (int i = 0; i < 5; ++i) {
             const float z = -0.8f + 0.4f * static_cast<float>(i);
-            b.cylinder(Vec3(x + side * 0.14f, 0.17f, z), Vec3(x + side * 0.16f, 0.17f, z), 0.13f, 8);
+            b.cylinder(Vec3(x + side * 0.14f, 0.17f, z), Vec3(x + side * 0.16f, 0.17f, z), 0.13f,
+                       8);
         }
     }
     // The hull, the turret and its long barrel reaching to z 2.
@@ -86,7 +96,8 @@ Mesh tank() {
     b.box(Vec3(-0.45f, 0.56f, -0.9f), Vec3(-0.1f, 0.575f, -0.5f));
     b.box(Vec3(0.2f, 0.56f, 0.5f), Vec3(0.5f, 0.575f, 0.85f));
     b.color(olive);
-    b.taper(Vec3(0.0f, 0.56f, -0.1f), Vec2(0.42f, 0.55f), Vec2(0.32f, 0.4f), 0.3f, Vec2(0.0f, -0.05f));
+    b.taper(Vec3(0.0f, 0.56f, -0.1f), Vec2(0.42f, 0.55f), Vec2(0.32f, 0.4f), 0.3f,
+            Vec2(0.0f, -0.05f));
     b.color(camo).box(Vec3(-0.2f, 0.86f, -0.45f), Vec3(0.12f, 0.88f, -0.2f));
     b.color(olive).cylinder(Vec3(0.0f, 0.8f, 0.3f), Vec3(0.0f, 0.8f, 0.6f), 0.1f, 8);
     b.paint(false).color(hex(0x4a5526));
@@ -114,8 +125,13 @@ Mesh bike() {
     b.color(kDarkGrey).box(Vec3(-0.05f, 0.26f, -0.62f), Vec3(0.05f, 0.34f, -0.1f));
     // The fairing, tank and tail in one profile; the engine under them.
     b.paint(true).color(paint);
-    b.profile({{-0.75f, 0.62f}, {-0.2f, 0.4f}, {0.4f, 0.4f}, {0.62f, 0.62f}, {0.5f, 0.86f},
-               {0.1f, 0.76f}, {-0.7f, 0.72f}},
+    b.profile({{-0.75f, 0.62f},
+               {-0.2f, 0.4f},
+               {0.4f, 0.4f},
+               {0.62f, 0.62f},
+               {0.5f, 0.86f},
+               {0.1f, 0.76f},
+               {-0.7f, 0.72f}},
               0.15f, 0.12f);
     b.paint(false).color(kDarkGrey).box(Vec3(-0.12f, 0.3f, -0.2f), Vec3(0.12f, 0.5f, 0.3f));
     b.color(kGlassLight).box(Vec3(-0.1f, 0.86f, 0.4f), Vec3(0.1f, 0.95f, 0.46f));
@@ -123,12 +139,14 @@ Mesh bike() {
     // The rider, leaning into the wind.
     b.color(suit);
     for (float side : {-1.0f, 1.0f}) {
-        b.block({Vec3(side * 0.06f - 0.05f, 0.74f, -0.35f), Vec3(side * 0.06f + 0.05f, 0.74f, -0.35f),
-                 Vec3(side * 0.06f + 0.05f, 0.74f, -0.2f), Vec3(side * 0.06f - 0.05f, 0.74f, -0.2f),
-                 Vec3(side * 0.16f - 0.05f, 0.45f, -0.05f), Vec3(side * 0.16f + 0.05f, 0.45f, -0.05f),
-                 Vec3(side * 0.16f + 0.05f, 0.45f, 0.06f), Vec3(side * 0.16f - 0.05f, 0.45f, 0.06f)});
+        b.block(
+            {Vec3(side * 0.06f - 0.05f, 0.74f, -0.35f), Vec3(side * 0.06f + 0.05f, 0.74f, -0.35f),
+             Vec3(side * 0.06f + 0.05f, 0.74f, -0.2f), Vec3(side * 0.06f - 0.05f, 0.74f, -0.2f),
+             Vec3(side * 0.16f - 0.05f, 0.45f, -0.05f), Vec3(side * 0.16f + 0.05f, 0.45f, -0.05f),
+             Vec3(side * 0.16f + 0.05f, 0.45f, 0.06f), Vec3(side * 0.16f - 0.05f, 0.45f, 0.06f)});
     }
-    b.taper(Vec3(0.0f, 0.72f, -0.32f), Vec2(0.15f, 0.12f), Vec2(0.13f, 0.1f), 0.32f, Vec2(0.0f, 0.22f));
+    b.taper(Vec3(0.0f, 0.72f, -0.32f), Vec2(0.15f, 0.12f), Vec2(0.13f, 0.1f), 0.32f,
+            Vec2(0.0f, 0.22f));
     for (float side : {-1.0f, 1.0f})
         b.cylinder(Vec3(side * 0.14f, 0.98f, -0.05f), Vec3(side * 0.15f, 0.86f, 0.38f), 0.04f, 6);
     b.color(kWhite).ball(Vec3(0.0f, 1.07f, 0.02f), Vec3(0.12f, 0.12f, 0.13f), 1);
@@ -148,7 +166,9 @@ Mesh jet() {
     b.color(paint);
     b.cylinder(Vec3(0.0f, y, -1.3f), Vec3(0.0f, y, 0.7f), 0.2f, 0.24f, 8);
     b.cone(Vec3(0.0f, y, 0.7f), Vec3(0.0f, y - 0.04f, 1.5f), 0.24f, 8);
-    b.paint(false).color(kGlassLight).ball(Vec3(0.0f, y + 0.2f, 0.55f), Vec3(0.13f, 0.12f, 0.35f), 1);
+    b.paint(false)
+        .color(kGlassLight)
+        .ball(Vec3(0.0f, y + 0.2f, 0.55f), Vec3(0.13f, 0.12f, 0.35f), 1);
     // Swept wings, tailplanes and twin fins.
     b.paint(true).color(paint);
     for (float side : {-1.0f, 1.0f}) {
@@ -171,7 +191,9 @@ Mesh jet() {
     }
     // Engine nozzle with its glow.
     b.paint(false).color(dark).cylinder(Vec3(0.0f, y, -1.3f), Vec3(0.0f, y, -1.5f), 0.2f, 0.17f, 8);
-    b.look(Look::Glow).color(hex(0xffa53a)).cylinder(Vec3(0.0f, y, -1.5f), Vec3(0.0f, y, -1.52f), 0.15f, 8);
+    b.look(Look::Glow)
+        .color(hex(0xffa53a))
+        .cylinder(Vec3(0.0f, y, -1.5f), Vec3(0.0f, y, -1.52f), 0.15f, 8);
     b.plain();
     return b.finish();
 }

@@ -66,7 +66,8 @@ Mesh checkpointGate() {
     for (float side : {-1.0f, 1.0f}) {
         b.color(blue);
         b.box(Vec3(side * 4.0f - 0.25f, 0.0f, -0.25f), Vec3(side * 4.0f + 0.25f, 3.0f, 0.25f));
-        b.color(kWhite).box(Vec3(side * 4.0f - 0.3f, 0.0f, -0.3f), Vec3(side * 4.0f + 0.3f, 0.3f, 0.3f));
+        b.color(kWhite).box(Vec3(side * 4.0f - 0.3f, 0.0f, -0.3f),
+                            Vec3(side * 4.0f + 0.3f, 0.3f, 0.3f));
         b.paint(false).color(hex(0xff3b30));
         b.cone(Vec3(side * 4.0f, 3.0f, 0.0f), Vec3(side * 4.0f, 3.55f, 0.0f), 0.25f, 8);
         b.paint(true);

@@ -72,7 +72,8 @@ void fence(MeshBuilder& b, float x, float z0, float z1, const Rgb& wood) {
     b.color(wood);
     for (float z = z0; z <= z1 + 0.01f; z += 2.5f)
         b.boxAt(Vec3(x, 0.4f, z), Vec3(0.1f, 0.8f, 0.1f));
-    for (float y : {0.35f, 0.65f}) b.box(Vec3(x - 0.03f, y - 0.05f, z0), Vec3(x + 0.03f, y + 0.05f, z1));
+    for (float y : {0.35f, 0.65f})
+        b.box(Vec3(x - 0.03f, y - 0.05f, z0), Vec3(x + 0.03f, y + 0.05f, z1));
 }
 
 void streetLight(MeshBuilder& b, const Vec3& at, float side) {
@@ -89,7 +90,8 @@ void streetLight(MeshBuilder& b, const Vec3& at, float side) {
 
 void building(MeshBuilder& b, const Vec3& at, const Vec3& size, const Rgb& wall, Dice& dice) {
     b.paint(true).color(wall);
-    b.box(at - Vec3(size.x * 0.5f, 0.0f, size.z * 0.5f), at + Vec3(size.x * 0.5f, size.y, size.z * 0.5f));
+    b.box(at - Vec3(size.x * 0.5f, 0.0f, size.z * 0.5f),
+          at + Vec3(size.x * 0.5f, size.y, size.z * 0.5f));
     // Rows of windows, some lit, on the two faces a driver sees: the one toward the road and the
     // one toward the oncoming view (-z).
     const float floorHeight = 1.4f;
@@ -111,14 +113,16 @@ void building(MeshBuilder& b, const Vec3& at, const Vec3& size, const Rgb& wall,
             }
         }
     };
-    windowsOn(Vec3(towardRoad, 0.0f, 0.0f), size.z, at + Vec3(towardRoad * size.x * 0.5f, 0.0f, 0.0f),
-              Vec3(0, 0, 1));
-    windowsOn(Vec3(0.0f, 0.0f, -1.0f), size.x, at + Vec3(0.0f, 0.0f, -size.z * 0.5f), Vec3(1, 0, 0));
+    windowsOn(Vec3(towardRoad, 0.0f, 0.0f), size.z,
+              at + Vec3(towardRoad * size.x * 0.5f, 0.0f, 0.0f), Vec3(0, 0, 1));
+    windowsOn(Vec3(0.0f, 0.0f, -1.0f), size.x, at + Vec3(0.0f, 0.0f, -size.z * 0.5f),
+              Vec3(1, 0, 0));
     b.plain().color(wall * 0.8f);
     b.box(at + Vec3(-size.x * 0.5f - 0.1f, size.y, -size.z * 0.5f - 0.1f),
           at + Vec3(size.x * 0.5f + 0.1f, size.y + 0.25f, size.z * 0.5f + 0.1f));
     b.paint(false).color(hex(0x8b9098));
-    b.boxAt(at + Vec3(size.x * 0.15f, size.y + 0.6f, 0.0f), Vec3(size.x * 0.25f, 0.7f, size.z * 0.25f));
+    b.boxAt(at + Vec3(size.x * 0.15f, size.y + 0.6f, 0.0f),
+            Vec3(size.x * 0.25f, 0.7f, size.z * 0.25f));
     b.paint(true);
 }
 
@@ -135,10 +139,13 @@ void house(MeshBuilder& b, const Vec3& at, const Vec3& size, const Rgb& wall, co
              at + Vec3(-0.02f, h + size.x * 0.45f, hz + 0.2f)});
     b.paint(false).color(hex(0xf3efe6));
     for (float side : {-1.0f, 1.0f}) {
-        b.boxAt(at + Vec3(side * (hx + 0.02f), h * 0.55f, -hz * 0.4f), Vec3(0.05f, h * 0.3f, size.z * 0.18f));
-        b.boxAt(at + Vec3(side * (hx + 0.02f), h * 0.55f, hz * 0.4f), Vec3(0.05f, h * 0.3f, size.z * 0.18f));
+        b.boxAt(at + Vec3(side * (hx + 0.02f), h * 0.55f, -hz * 0.4f),
+                Vec3(0.05f, h * 0.3f, size.z * 0.18f));
+        b.boxAt(at + Vec3(side * (hx + 0.02f), h * 0.55f, hz * 0.4f),
+                Vec3(0.05f, h * 0.3f, size.z * 0.18f));
     }
-    b.color(hex(0x5a3a22)).boxAt(at + Vec3(-hx - 0.02f, h * 0.3f, 0.0f), Vec3(0.05f, h * 0.6f, size.z * 0.16f));
+    b.color(hex(0x5a3a22))
+        .boxAt(at + Vec3(-hx - 0.02f, h * 0.3f, 0.0f), Vec3(0.05f, h * 0.6f, size.z * 0.16f));
     b.paint(true);
 }
 

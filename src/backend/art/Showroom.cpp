@@ -16,7 +16,8 @@ Mesh showroom() {
         for (int j = -4; j < 6; ++j) {
             if ((i + j) % 2 == 0) continue;
             b.color(hex(0x353a47));
-            b.box(Vec3(2.0f * i, -0.22f, 2.0f * j), Vec3(2.0f * i + 2.0f, -0.215f, 2.0f * j + 2.0f));
+            b.box(Vec3(2.0f * i, -0.22f, 2.0f * j),
+                  Vec3(2.0f * i + 2.0f, -0.215f, 2.0f * j + 2.0f));
         }
     b.color(hex(0x494f5e));
     b.cylinder(Vec3(0.0f, -0.22f, 0.0f), Vec3(0.0f, -0.02f, 0.0f), 2.0f, 28);

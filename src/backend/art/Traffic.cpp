@@ -33,9 +33,9 @@ void plainBumpers(MeshBuilder& b, float halfWidth, float front, float rear) {
 void saloon(MeshBuilder& b, const Rgb& paint, float halfLength) {
     const float l = halfLength;
     b.color(paint);
-    b.profile({{-l, 0.14f}, {l, 0.14f}, {l, 0.38f}, {l - 0.08f, 0.44f}, {-l + 0.06f, 0.46f},
-               {-l, 0.42f}},
-              0.46f, 0.45f);
+    b.profile(
+        {{-l, 0.14f}, {l, 0.14f}, {l, 0.38f}, {l - 0.08f, 0.44f}, {-l + 0.06f, 0.46f}, {-l, 0.42f}},
+        0.46f, 0.45f);
     cabin(b,
           {.outline = {{-0.62f, 0.45f}, {0.34f, 0.45f}, {0.1f, 0.74f}, {-0.44f, 0.74f}},
            .halfWidthLow = 0.42f,
@@ -64,8 +64,13 @@ Mesh van() {
     MeshBuilder b;
     b.color(paint);
     // One tall box with a short sloping nose.
-    b.profile({{-1.15f, 0.14f}, {1.15f, 0.14f}, {1.15f, 0.45f}, {0.95f, 0.62f}, {0.55f, 1.08f},
-               {-1.13f, 1.08f}, {-1.15f, 1.04f}},
+    b.profile({{-1.15f, 0.14f},
+               {1.15f, 0.14f},
+               {1.15f, 0.45f},
+               {0.95f, 0.62f},
+               {0.55f, 1.08f},
+               {-1.13f, 1.08f},
+               {-1.15f, 1.04f}},
               0.5f, 0.48f);
     b.paint(false).color(kGlass);
     // Windscreen and a band of side windows.
@@ -73,7 +78,8 @@ Mesh van() {
              Vec3(-0.44f, 0.64f, 0.98f), Vec3(-0.42f, 1.0f, 0.58f), Vec3(0.42f, 1.0f, 0.58f),
              Vec3(0.42f, 1.0f, 0.64f), Vec3(-0.42f, 1.0f, 0.64f)});
     for (float side : {-1.0f, 1.0f})
-        b.box(Vec3(side * 0.485f - 0.012f, 0.66f, -0.9f), Vec3(side * 0.485f + 0.012f, 0.92f, 0.55f));
+        b.box(Vec3(side * 0.485f - 0.012f, 0.66f, -0.9f),
+              Vec3(side * 0.485f + 0.012f, 0.92f, 0.55f));
     b.color(hex(0xf08a24));
     for (float side : {-1.0f, 1.0f})
         b.box(Vec3(side * 0.5f - 0.012f, 0.4f, -1.1f), Vec3(side * 0.5f + 0.012f, 0.5f, 0.95f));
@@ -154,7 +160,8 @@ Mesh policeCar() {
     // White doors, a push bar, and the light bar: red on one beat, blue on the other.
     b.color(kWhite);
     for (float side : {-1.0f, 1.0f})
-        b.box(Vec3(side * 0.46f - 0.012f, 0.17f, -0.45f), Vec3(side * 0.46f + 0.012f, 0.43f, 0.35f));
+        b.box(Vec3(side * 0.46f - 0.012f, 0.17f, -0.45f),
+              Vec3(side * 0.46f + 0.012f, 0.43f, 0.35f));
     b.box(Vec3(-0.385f, 0.76f, -0.44f), Vec3(0.385f, 0.775f, 0.1f));
     b.paint(false).color(kBlack);
     b.box(Vec3(-0.35f, 0.14f, 1.05f), Vec3(0.35f, 0.4f, 1.12f));

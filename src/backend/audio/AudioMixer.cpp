@@ -11,8 +11,12 @@
 namespace varno::audio {
 namespace {
 
-float pitchOf(const AudioSource& s) { return std::clamp(s.pitch, 0.05f, 4.0f); }
-float gainOf(const AudioSource& s) { return std::clamp(s.volume, 0.0f, 1.0f); }
+float pitchOf(const AudioSource& s) {
+    return std::clamp(s.pitch, 0.05f, 4.0f);
+}
+float gainOf(const AudioSource& s) {
+    return std::clamp(s.volume, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ AudioMixer::~AudioMixer() {
     }
     forgetScene();
     alDeleteSources(static_cast<ALsizei>(voices_.size()), voices_.data());
-    for (auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (auto& [name, buffer] : buffers_)
+        alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -92,7 +97,8 @@ void AudioMixer::playOneShot(const AudioSource& s) {
 }
 
 void AudioMixer::forgetScene() {
-    for (auto& [owner, loop] : loops_) alDeleteSources(1, &loop.source);
+    for (auto& [owner, loop] : loops_)
+        alDeleteSources(1, &loop.source);
     loops_.clear();
     serials_.clear();
 }

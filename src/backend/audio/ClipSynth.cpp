@@ -33,7 +33,9 @@ std::vector<float> silence(float seconds) {
     return std::vector<float>(static_cast<std::size_t>(seconds * kSampleRate), 0.0f);
 }
 
-float at(std::size_t i) { return static_cast<float>(i) / kSampleRate; }
+float at(std::size_t i) {
+    return static_cast<float>(i) / kSampleRate;
+}
 
 void tone(std::vector<float>& out, float start, float seconds, float hz, float gain, float decay) {
     const auto first = static_cast<std::size_t>(start * kSampleRate);
@@ -51,7 +53,8 @@ std::vector<float> engine() {
     std::vector<float> out = silence(1.0f);
     Noise noise;
     std::array<float, 24> phases{};
-    for (float& p : phases) p = noise.next() * 3.14159f;
+    for (float& p : phases)
+        p = noise.next() * 3.14159f;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = at(i);
         const float saw = 2.0f * std::fmod(55.0f * t, 1.0f) - 1.0f;
@@ -113,7 +116,8 @@ std::vector<float> explosion() {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = at(i);
         low += (0.25f * std::exp(-2.0f * t) + 0.02f) * (noise.next() - low);
-        out[i] = 1.4f * low * std::exp(-2.6f * t) + 0.7f * std::sin(kTwoPi * (60.0f - 20.0f * t) * t) * std::exp(-5.0f * t);
+        out[i] = 1.4f * low * std::exp(-2.6f * t) +
+                 0.7f * std::sin(kTwoPi * (60.0f - 20.0f * t) * t) * std::exp(-5.0f * t);
     }
     return out;
 }
@@ -145,18 +149,30 @@ std::vector<float> horn() {
 
 std::vector<float> render(ClipKind kind) {
     switch (kind) {
-        case ClipKind::Engine: return engine();
-        case ClipKind::Siren: return siren();
-        case ClipKind::Chime: return chime();
-        case ClipKind::Whoosh: return whoosh();
-        case ClipKind::Coin: return coin();
-        case ClipKind::Explosion: return explosion();
-        case ClipKind::Click: return click(0.05f, 1400.0f);
-        case ClipKind::Tick: return click(0.02f, 2600.0f);
-        case ClipKind::Energy: return arpeggio({659.3f, 880.0f, 1318.5f}, 0.07f);
-        case ClipKind::Horn: return horn();
-        case ClipKind::Reward: return arpeggio({523.3f, 659.3f, 784.0f}, 0.1f);
-        case ClipKind::Blip: return click(0.12f, 660.0f);
+        case ClipKind::Engine:
+            return engine();
+        case ClipKind::Siren:
+            return siren();
+        case ClipKind::Chime:
+            return chime();
+        case ClipKind::Whoosh:
+            return whoosh();
+        case ClipKind::Coin:
+            return coin();
+        case ClipKind::Explosion:
+            return explosion();
+        case ClipKind::Click:
+            return click(0.05f, 1400.0f);
+        case ClipKind::Tick:
+            return click(0.02f, 2600.0f);
+        case ClipKind::Energy:
+            return arpeggio({659.3f, 880.0f, 1318.5f}, 0.07f);
+        case ClipKind::Horn:
+            return horn();
+        case ClipKind::Reward:
+            return arpeggio({523.3f, 659.3f, 784.0f}, 0.1f);
+        case ClipKind::Blip:
+            return click(0.12f, 660.0f);
     }
     return click(0.12f, 660.0f);
 }
@@ -169,19 +185,19 @@ ClipKind kindOf(std::string_view name) {
         ClipKind kind;
     };
     static constexpr Word kWords[] = {
-        {"engine", ClipKind::Engine},     {"motor", ClipKind::Engine},
-        {"siren", ClipKind::Siren},       {"police", ClipKind::Siren},
-        {"checkpoint", ClipKind::Chime},  {"chime", ClipKind::Chime},
-        {"turbo", ClipKind::Whoosh},      {"whoosh", ClipKind::Whoosh},
-        {"boost", ClipKind::Whoosh},      {"coin", ClipKind::Coin},
-        {"explo", ClipKind::Explosion},   {"blast", ClipKind::Explosion},
-        {"crash", ClipKind::Explosion},   {"destroy", ClipKind::Explosion},
-        {"hit", ClipKind::Explosion},     {"click", ClipKind::Click},
-        {"button", ClipKind::Click},      {"tap", ClipKind::Click},
-        {"tick", ClipKind::Tick},         {"wheel", ClipKind::Tick},
-        {"energy", ClipKind::Energy},     {"horn", ClipKind::Horn},
-        {"reward", ClipKind::Reward},     {"win", ClipKind::Reward},
-        {"level", ClipKind::Reward},      {"prize", ClipKind::Reward},
+        {"engine", ClipKind::Engine},    {"motor", ClipKind::Engine},
+        {"siren", ClipKind::Siren},      {"police", ClipKind::Siren},
+        {"checkpoint", ClipKind::Chime}, {"chime", ClipKind::Chime},
+        {"turbo", ClipKind::Whoosh},     {"whoosh", ClipKind::Whoosh},
+        {"boost", ClipKind::Whoosh},     {"coin", ClipKind::Coin},
+        {"explo", ClipKind::Explosion},  {"blast", ClipKind::Explosion},
+        {"crash", ClipKind::Explosion},  {"destroy", ClipKind::Explosion},
+        {"hit", ClipKind::Explosion},    {"click", ClipKind::Click},
+        {"button", ClipKind::Click},     {"tap", ClipKind::Click},
+        {"tick", ClipKind::Tick},        {"wheel", ClipKind::Tick},
+        {"energy", ClipKind::Energy},    {"horn", ClipKind::Horn},
+        {"reward", ClipKind::Reward},    {"win", ClipKind::Reward},
+        {"level", ClipKind::Reward},     {"prize", ClipKind::Reward},
     };
     for (const Word& w : kWords)
         if (has(name, w.word)) return w.kind;
@@ -194,7 +210,8 @@ Clip synthesise(std::string_view name) {
     const std::vector<float> wave = render(clip.kind);
     clip.samples.resize(wave.size());
     for (std::size_t i = 0; i < wave.size(); ++i)
-        clip.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(wave[i], -1.0f, 1.0f) * 28000.0f));
+        clip.samples[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(wave[i], -1.0f, 1.0f) * 28000.0f));
     return clip;
 }
 

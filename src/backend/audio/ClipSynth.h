@@ -11,7 +11,20 @@ namespace varno::audio {
 
 inline constexpr int kSampleRate = 22050;
 
-enum class ClipKind { Engine, Siren, Chime, Whoosh, Coin, Explosion, Click, Tick, Energy, Horn, Reward, Blip };
+enum class ClipKind {
+    Engine,
+    Siren,
+    Chime,
+    Whoosh,
+    Coin,
+    Explosion,
+    Click,
+    Tick,
+    Energy,
+    Horn,
+    Reward,
+    Blip
+};
 
 struct Clip {
     ClipKind kind = ClipKind::Blip;

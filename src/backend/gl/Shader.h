@@ -16,8 +16,8 @@ public:
 
     // False with the compiler's or linker's log when the sources do not build.
     // `defines` ("#define NAME\n" lines) go after the version line, into both stages.
-    bool build(const char* vertexSource, const char* fragmentSource, bool gles,
-               std::string& error, const char* defines = "");
+    bool build(const char* vertexSource, const char* fragmentSource, bool gles, std::string& error,
+               const char* defines = "");
     void use() const { glUseProgram(id_); }
     GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
     GLuint id() const { return id_; }

@@ -30,7 +30,8 @@ bool isBackOperation(std::string_view operation) {
 }
 
 bool usable(const Button* b) {
-    return b && b->interactable && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed();
+    return b && b->interactable && b->gameObject().activeInHierarchy() &&
+           !b->gameObject().destroyed();
 }
 
 template <class Test>

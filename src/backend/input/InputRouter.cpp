@@ -35,7 +35,8 @@ InputRouter::InputRouter(const KeyBindings& keys, bool focusPauses) : focusPause
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
-        for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i) openController(i);
+        for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
+            openController(i);
 }
 
 InputRouter::~InputRouter() {
@@ -85,7 +86,8 @@ bool InputRouter::pointerEvent(const SDL_Event& e, Engine& engine, const Pointer
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return false;
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID)
+                return false;
             const Vec2 p = pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             const Vec2 onCanvas = scene.canvas.fromPixels(p);
             if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -99,14 +101,16 @@ bool InputRouter::pointerEvent(const SDL_Event& e, Engine& engine, const Pointer
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-            touch_.move(touchPoint(pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+            touch_.move(
+                touchPoint(pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             const Vec2 p(e.tfinger.x * scene.canvas.size.x * scene.canvas.pixelsPerUnit,
                          e.tfinger.y * static_cast<float>(scene.pixelHeight));
-            const int pointer = 1 + static_cast<int>(e.tfinger.fingerId % (PointerRouter::kMaxPointers - 1));
+            const int pointer =
+                1 + static_cast<int>(e.tfinger.fingerId % (PointerRouter::kMaxPointers - 1));
             const Vec2 onCanvas = scene.canvas.fromPixels(p);
             if (e.type == SDL_FINGERDOWN) {
                 pointers_.press(engine, targets, pointer, onCanvas);
@@ -145,18 +149,29 @@ bool InputRouter::handle(const SDL_Event& e, Engine& engine, const PointerScene&
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: press(kLeft, down, engine, scene); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: press(kRight, down, engine, scene); break;
-                case SDL_CONTROLLER_BUTTON_A: press(kConfirm, down, engine, scene); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    press(kLeft, down, engine, scene);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    press(kRight, down, engine, scene);
+                    break;
+                case SDL_CONTROLLER_BUTTON_A:
+                    press(kConfirm, down, engine, scene);
+                    break;
                 case SDL_CONTROLLER_BUTTON_START:
-                case SDL_CONTROLLER_BUTTON_B: press(kBack, down, engine, scene); break;
-                default: break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    press(kBack, down, engine, scene);
+                    break;
+                default:
+                    break;
             }
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return true;
-            const int side = e.caxis.value < -kStickDeadZone ? -1 : e.caxis.value > kStickDeadZone ? 1 : 0;
+            const int side = e.caxis.value < -kStickDeadZone  ? -1
+                             : e.caxis.value > kStickDeadZone ? 1
+                                                              : 0;
             if (side == stickSide_) return true;
             if (stickSide_ != 0) steer(stickSide_ < 0 ? Steer::Left : Steer::Right, false, engine);
             stickSide_ = side;
@@ -179,6 +194,8 @@ bool InputRouter::handle(const SDL_Event& e, Engine& engine, const PointerScene&
     }
 }
 
-void InputRouter::beginFrame(Engine& engine) { touch_.apply(engine.input()); }
+void InputRouter::beginFrame(Engine& engine) {
+    touch_.apply(engine.input());
+}
 
 }  // namespace varno::input

@@ -50,7 +50,8 @@ void PointerRouter::cancel(Engine& engine) {
 }
 
 bool PointerRouter::holding(int pointer) const {
-    return pointer >= 0 && pointer < kMaxPointers && held_[static_cast<std::size_t>(pointer)].button;
+    return pointer >= 0 && pointer < kMaxPointers &&
+           held_[static_cast<std::size_t>(pointer)].button;
 }
 
 }  // namespace varno::input

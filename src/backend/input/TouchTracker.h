@@ -16,8 +16,8 @@ public:
 
 private:
     bool held_ = false;
-    bool began_ = false;   // went down since the last frame
-    bool ended_ = false;   // went up since the last frame
+    bool began_ = false;  // went down since the last frame
+    bool ended_ = false;  // went up since the last frame
     Vec2 position_{0.0f};
     Vec2 reported_{0.0f};  // position given to the last frame
 };

@@ -9,9 +9,9 @@
 namespace varno::render {
 namespace {
 
-constexpr float kTiltDegrees = 9.0f;   // roll at full tilt
-constexpr float kTiltYaw = 5.0f;       // the nose turns into the slide a little
-constexpr float kTiltRate = 9.0f;      // per second, toward the flags' target
+constexpr float kTiltDegrees = 9.0f;  // roll at full tilt
+constexpr float kTiltYaw = 5.0f;      // the nose turns into the slide a little
+constexpr float kTiltRate = 9.0f;     // per second, toward the flags' target
 constexpr float kArrivalSeconds = 2.4f;
 
 float easeOut(float t) {
@@ -44,7 +44,8 @@ glm::mat4 ModelMotion::local(const Animator& a) {
         m = glm::translate(m, Vec3(0.0f, 0.18f * std::sin(s * 1.7f), 0.0f));
         m = glm::rotate(m, glm::radians(3.0f * std::sin(s * 1.1f)), Vec3(0, 0, 1));
     }
-    const float target = (a.getBool("rightlong") ? 1.0f : 0.0f) - (a.getBool("leftlong") ? 1.0f : 0.0f);
+    const float target =
+        (a.getBool("rightlong") ? 1.0f : 0.0f) - (a.getBool("leftlong") ? 1.0f : 0.0f);
     Tilt& tilt = tilts_[&a];
     if (tilt.frame != frame_) {
         tilt.amount += (target - tilt.amount) * std::min(1.0f, kTiltRate * dt_);

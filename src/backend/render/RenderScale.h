@@ -11,7 +11,7 @@ class RenderScale {
 public:
     static constexpr float kSmallest = 0.7f;
     static constexpr float kStep = 0.1f;
-    static constexpr float kTargetMs = 15.0f;  // a 60 Hz frame with a little to spare
+    static constexpr float kTargetMs = 15.0f;   // a 60 Hz frame with a little to spare
     static constexpr std::size_t kWindow = 30;  // frames between decisions
 
     explicit RenderScale(bool adaptive) : adaptive_(adaptive) {}

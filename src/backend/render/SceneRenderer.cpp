@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
 
 #include "backend/render/SceneShaders.h"
 #include "platform/Animator.h"
@@ -19,16 +19,18 @@ namespace {
 // Toward the sun: high, behind the camera and to its left, so the faces the camera sees are lit
 // and the right-hand sides fall into shade.
 const Vec3 kSunDirection = glm::normalize(Vec3(-0.45f, 0.8f, -0.4f));
-constexpr float kShadowLift = 0.025f;  // above the road, under everything standing on it
+constexpr float kShadowLift = 0.025f;          // above the road, under everything standing on it
 constexpr GLuint kFirstInstanceAttribute = 5;  // the model matrix's columns, tint, parameters
 
-void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+void* offset(std::size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
 
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
-    const GLuint buffers[] = {meshBuffer_, indexBuffer_, instanceBuffer_, quadBuffer_, shadowBuffer_,
-                              skyBuffer_};
+    const GLuint buffers[] = {meshBuffer_, indexBuffer_,  instanceBuffer_,
+                              quadBuffer_, shadowBuffer_, skyBuffer_};
     glDeleteBuffers(6, buffers);
     const GLuint arrays[] = {modelVao_, shadowVao_, skyVao_};
     glDeleteVertexArrays(3, arrays);
@@ -75,7 +77,9 @@ void SceneRenderer::uploadSky() {
     std::vector<Vec2> corners;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
-            const auto at = [](int i, int n) { return -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(n); };
+            const auto at = [](int i, int n) {
+                return -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(n);
+            };
             const Vec2 a(at(c, kColumns), at(r, kRows)), b(at(c + 1, kColumns), at(r + 1, kRows));
             corners.insert(corners.end(), {a, Vec2(b.x, a.y), b, a, b, Vec2(a.x, b.y)});
         }
@@ -84,8 +88,8 @@ void SceneRenderer::uploadSky() {
     glBindVertexArray(skyVao_);
     glGenBuffers(1, &skyBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)),
+                 corners.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
@@ -100,7 +104,8 @@ public:
     std::uint32_t add(const art::Vertex& v, std::vector<art::Vertex>& all) {
         std::uint64_t h = 1469598103934665603ull;
         const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-        for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+        for (std::size_t i = 0; i < sizeof v; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
         auto [it, end] = seen_.equal_range(h);
         for (; it != end; ++it)
             if (std::memcmp(&all[it->second], &v, sizeof v) == 0) return it->second;
@@ -141,7 +146,8 @@ void SceneRenderer::uploadMeshes() {
             const bool reverse = k == static_cast<std::size_t>(art::Material::Opaque);
             for (std::size_t t = 0; t + 2 < part.size(); t += 3) {
                 const std::size_t tri = reverse ? part.size() - 3 - t : t;
-                for (std::size_t c = 0; c < 3; ++c) indices.push_back(corners.add(part[tri + c], all));
+                for (std::size_t c = 0; c < 3; ++c)
+                    indices.push_back(corners.add(part[tri + c], all));
             }
         }
         b.min = m.mesh.min;
@@ -163,15 +169,18 @@ void SceneRenderer::uploadMeshes() {
                  all.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = sizeof(art::Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          offset(offsetof(art::Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(art::Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          offset(offsetof(art::Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(art::Vertex, motion)));
     glEnableVertexAttribArray(4);
@@ -232,7 +241,8 @@ SceneRenderer::View SceneRenderer::view(Engine& engine, float aspect) const {
     }
     // The game's world is left-handed (+x right, +z into the screen): mirroring z turns it into
     // GL's view space, which also turns every winding round (see the front-face setting).
-    const glm::mat4 toView = glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(place);
+    const glm::mat4 toView =
+        glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(place);
     const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
     v.viewProjection = projection * toView;
     v.eye = Vec3(place[3]);
@@ -242,7 +252,8 @@ SceneRenderer::View SceneRenderer::view(Engine& engine, float aspect) const {
         v.planes[static_cast<std::size_t>(2 * i)] = t[3] + t[i];
         v.planes[static_cast<std::size_t>(2 * i + 1)] = t[3] - t[i];
     }
-    for (Vec4& p : v.planes) p /= glm::length(Vec3(p));
+    for (Vec4& p : v.planes)
+        p /= glm::length(Vec3(p));
     return v;
 }
 
@@ -260,7 +271,8 @@ void SceneRenderer::addShadow(const Batch& batch, const glm::mat4& world) {
     const float fade = std::clamp(1.0f - height / 14.0f, 0.15f, 1.0f);
     const float spread = 1.0f + height * 0.04f;
     const float halfX = std::max(std::abs(batch.min.x), std::abs(batch.max.x)) * glm::length(side);
-    const float halfZ = std::max(std::abs(batch.min.z), std::abs(batch.max.z)) * glm::length(forward);
+    const float halfZ =
+        std::max(std::abs(batch.min.z), std::abs(batch.max.z)) * glm::length(forward);
     Shadow s;
     s.place = Vec4(origin.x, kShadowLift, origin.z, std::atan2(forward.x, forward.z));
     s.size = Vec4(halfX * 1.25f * spread, halfZ * 1.15f * spread, 0.55f * fade, 0.0f);
@@ -269,7 +281,8 @@ void SceneRenderer::addShadow(const Batch& batch, const glm::mat4& world) {
 
 // Models outside the view or wholly in the fog are left out; their shadows with them.
 void SceneRenderer::collect(Engine& engine, const View& v, float fogEnd) {
-    for (Batch& b : batches_) b.instances.clear();
+    for (Batch& b : batches_)
+        b.instances.clear();
     shadows_.clear();
     const double now = engine.time().time;
     const auto& objects = engine.objects();
@@ -282,8 +295,9 @@ void SceneRenderer::collect(Engine& engine, const View& v, float fogEnd) {
         const float age = activation_.age(o, now);
         const float life = named.effectSeconds > 0.0f ? age / named.effectSeconds : 0.0f;
         if (life >= 1.0f) continue;
-        const Instance inst{animatedWorld(*o), model->tint,
-                            Vec4(age, life, std::fmod(static_cast<float>(i) * 0.618034f, 1.0f), 0.0f)};
+        const Instance inst{
+            animatedWorld(*o), model->tint,
+            Vec4(age, life, std::fmod(static_cast<float>(i) * 0.618034f, 1.0f), 0.0f)};
         Batch* batch = choose(named, inst.model, v, fogEnd);
         if (!batch) continue;
         batch->instances.push_back(inst);
@@ -294,12 +308,13 @@ void SceneRenderer::collect(Engine& engine, const View& v, float fogEnd) {
 SceneRenderer::Batch* SceneRenderer::choose(Batch& named, const glm::mat4& model, const View& v,
                                             float fogEnd) {
     const Vec3 centre(model * glm::vec4(named.centre, 1.0f));
-    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                                  glm::length(Vec3(model[2]))});
+    const float scale = std::max(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     const float radius = named.radius * scale;
     const float nearest = glm::length(centre - v.eye) - radius;
     if (!visible(v, centre, radius) || nearest > fogEnd) return nullptr;
-    if (named.far >= 0 && nearest > art::kFarDistance) return &batches_[static_cast<std::size_t>(named.far)];
+    if (named.far >= 0 && nearest > art::kFarDistance)
+        return &batches_[static_cast<std::size_t>(named.far)];
     return &named;
 }
 
@@ -322,10 +337,13 @@ void SceneRenderer::drawSky(const View& v, const SkyLook& look) {
     Vec3 level(ahead.x - v.eye.x, 0.0f, ahead.z - v.eye.z);
     int firstRow = 0;
     if (glm::length(level) > 1e-3f) {
-        const glm::vec4 clip = v.viewProjection * glm::vec4(v.eye + glm::normalize(level) * 300.0f, 1.0f);
+        const glm::vec4 clip =
+            v.viewProjection * glm::vec4(v.eye + glm::normalize(level) * 300.0f, 1.0f);
         if (clip.w > 0.0f) {
             const float horizon = clip.y / clip.w - 0.08f;
-            firstRow = std::clamp(static_cast<int>(std::floor((horizon + 1.0f) * 0.5f * static_cast<float>(skyRows_))), 0, skyRows_);
+            firstRow = std::clamp(static_cast<int>(std::floor((horizon + 1.0f) * 0.5f *
+                                                              static_cast<float>(skyRows_))),
+                                  0, skyRows_);
         }
     }
     const GLint first = firstRow * skyColumns_ * 6;
@@ -423,7 +441,8 @@ void SceneRenderer::render(Engine& engine, int width, int height, float scale) {
     activation_.beginFrame(engine.frameSerial(), engine.sceneLoads());
     motion_.beginFrame(engine.time().realtime, now, dt, engine.sceneLoads());
 
-    const View v = view(engine, static_cast<float>(width) / static_cast<float>(std::max(1, height)));
+    const View v =
+        view(engine, static_cast<float>(width) / static_cast<float>(std::max(1, height)));
     collect(engine, v, mood_.current().fogEnd);
     mood_.clear();
     for (const Batch& b : batches_) {

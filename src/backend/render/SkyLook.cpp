@@ -15,8 +15,8 @@ const std::array<SkyLook, static_cast<std::size_t>(Setting::Count)> kLooks = {{
     {hex(0x3b82db), hex(0xc4e2f6), hex(0xfff0d2) * 0.95f, hex(0xa9c8ea) * 0.62f,
      hex(0x7a8f5a) * 0.5f, 60.0f, 150.0f},
     // City: a hazy afternoon.
-    {hex(0x4d6e9e), hex(0xdcccba), hex(0xffe6c4) * 0.9f, hex(0xb0bccc) * 0.6f,
-     hex(0x80776e) * 0.5f, 50.0f, 145.0f},
+    {hex(0x4d6e9e), hex(0xdcccba), hex(0xffe6c4) * 0.9f, hex(0xb0bccc) * 0.6f, hex(0x80776e) * 0.5f,
+     50.0f, 145.0f},
     // Desert: deep sky, hot pale horizon, strong sun.
     {hex(0x2a78d4), hex(0xf4dcae), hex(0xffe4b5) * 1.05f, hex(0xb7c7dc) * 0.55f,
      hex(0xb08a5a) * 0.55f, 65.0f, 155.0f},
@@ -63,7 +63,8 @@ void SkyMood::vote(Setting setting, float weight) {
 
 const SkyLook& SkyMood::settle(float dt) {
     float total = 0.0f;
-    for (float v : votes_) total += v;
+    for (float v : votes_)
+        total += v;
     if (total <= 0.0f) return current_;
     SkyLook target;
     bool first = true;

@@ -27,17 +27,19 @@ Rect place(const RectLayout& layout, const Rect& parent) {
 
 Rect gridCell(const Grid& grid, const Rect& area, int index, int count) {
     const Vec2 span = area.size();
-    const Vec2 cell(std::min(grid.cellSize.x, span.x), std::min(grid.cellSize.y, std::max(span.y, 1.0f)));
+    const Vec2 cell(std::min(grid.cellSize.x, span.x),
+                    std::min(grid.cellSize.y, std::max(span.y, 1.0f)));
     int columns = grid.columns;
     if (columns <= 0) {
-        columns = static_cast<int>(std::floor((span.x + grid.spacing.x) / (cell.x + grid.spacing.x)));
+        columns =
+            static_cast<int>(std::floor((span.x + grid.spacing.x) / (cell.x + grid.spacing.x)));
         columns = std::max(1, columns);
     }
     columns = std::max(1, std::min(columns, std::max(count, 1)));
     const int column = index % columns;
     const int row = index / columns;
-    const float blockWidth = static_cast<float>(columns) * cell.x +
-                             static_cast<float>(columns - 1) * grid.spacing.x;
+    const float blockWidth =
+        static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * grid.spacing.x;
     const float left = area.min.x + (span.x - blockWidth) * 0.5f;
     const float x = left + static_cast<float>(column) * (cell.x + grid.spacing.x);
     const float top = area.max.y - static_cast<float>(row) * (cell.y + grid.spacing.y);

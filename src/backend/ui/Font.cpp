@@ -41,7 +41,8 @@ bool Font::load(const std::string& path, std::string& error) {
     }
     file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
-    if (file_.empty() || !stbtt_InitFont(&info, file_.data(), stbtt_GetFontOffsetForIndex(file_.data(), 0))) {
+    if (file_.empty() ||
+        !stbtt_InitFont(&info, file_.data(), stbtt_GetFontOffsetForIndex(file_.data(), 0))) {
         error = "'" + path + "' is not a font";
         return false;
     }
@@ -82,17 +83,21 @@ bool Font::load(const std::string& path, std::string& error) {
     }
     atlasWidth_ = kAtlasWidth;
     atlasHeight_ = 1;
-    while (atlasHeight_ < penY + shelf + 1) atlasHeight_ *= 2;
-    atlas_.assign(static_cast<std::size_t>(atlasWidth_) * static_cast<std::size_t>(atlasHeight_), 0);
+    while (atlasHeight_ < penY + shelf + 1)
+        atlasHeight_ *= 2;
+    atlas_.assign(static_cast<std::size_t>(atlasWidth_) * static_cast<std::size_t>(atlasHeight_),
+                  0);
     for (std::size_t i = 0; i < bitmaps.size(); ++i) {
         Bitmap& b = bitmaps[i];
         if (!b.pixels) continue;
         for (int row = 0; row < b.h; ++row)
             std::memcpy(&atlas_[static_cast<std::size_t>(b.y + row) * atlasWidth_ + b.x],
-                        b.pixels + static_cast<std::size_t>(row) * b.w, static_cast<std::size_t>(b.w));
+                        b.pixels + static_cast<std::size_t>(row) * b.w,
+                        static_cast<std::size_t>(b.w));
         stbtt_FreeSDF(b.pixels, nullptr);
         Glyph& g = glyphs_[i];
-        g.uvMin = Vec2(static_cast<float>(b.x) / atlasWidth_, static_cast<float>(b.y) / atlasHeight_);
+        g.uvMin =
+            Vec2(static_cast<float>(b.x) / atlasWidth_, static_cast<float>(b.y) / atlasHeight_);
         g.uvMax = Vec2(static_cast<float>(b.x + b.w) / atlasWidth_,
                        static_cast<float>(b.y + b.h) / atlasHeight_);
         g.offset = Vec2(static_cast<float>(b.xoff), static_cast<float>(b.yoff)) / kEmPixels;
@@ -103,7 +108,8 @@ bool Font::load(const std::string& path, std::string& error) {
     kern_.assign(count * count, 0.0f);
     for (std::uint32_t a = kFirst; a < 127; ++a)
         for (std::uint32_t b = kFirst; b < 127; ++b) {
-            const int k = stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b));
+            const int k =
+                stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b));
             kern_[(a - kFirst) * count + (b - kFirst)] = static_cast<float>(k) * scale / kEmPixels;
         }
     return true;

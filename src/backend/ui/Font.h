@@ -13,8 +13,8 @@ namespace varno::ui {
 
 struct Glyph {
     Vec2 uvMin{0.0f}, uvMax{0.0f};
-    Vec2 offset{0.0f};  // of the bitmap's top left from the pen, in em units (y down)
-    Vec2 size{0.0f};    // of the bitmap, in em units
+    Vec2 offset{0.0f};     // of the bitmap's top left from the pen, in em units (y down)
+    Vec2 size{0.0f};       // of the bitmap, in em units
     float advance = 0.0f;  // in em units
     bool present = false;
 };

@@ -7,7 +7,9 @@
 namespace varno::ui::shapes {
 namespace {
 
-Rect around(const Vec2& c, const Vec2& half) { return Rect{c - half, c + half}; }
+Rect around(const Vec2& c, const Vec2& half) {
+    return Rect{c - half, c + half};
+}
 
 void wheelAt(UiBatch& b, const Vec2& c, float r) {
     b.circle(c, r, rgba(0x1b1c20));
@@ -89,12 +91,14 @@ void play(UiBatch& b, const Vec2& c, float size, const Vec4& colour) {
 void pause(UiBatch& b, const Vec2& c, float size, const Vec4& colour) {
     const float s = size * 0.5f;
     for (float x : {-0.22f, 0.22f})
-        b.box(around(c + Vec2(s * x, 0.0f), Vec2(s * 0.12f, s * 0.42f)), colour, {.radius = s * 0.06f});
+        b.box(around(c + Vec2(s * x, 0.0f), Vec2(s * 0.12f, s * 0.42f)), colour,
+              {.radius = s * 0.06f});
 }
 
 void speaker(UiBatch& b, const Vec2& c, float size, bool on, const Vec4& colour) {
     const float s = size * 0.5f;
-    b.box(around(c + Vec2(-s * 0.42f, 0.0f), Vec2(s * 0.16f, s * 0.2f)), colour, {.radius = s * 0.04f});
+    b.box(around(c + Vec2(-s * 0.42f, 0.0f), Vec2(s * 0.16f, s * 0.2f)), colour,
+          {.radius = s * 0.04f});
     b.triangle(c + Vec2(-s * 0.2f, 0.0f), s * 0.42f, 90.0f, colour);
     if (on) {
         for (float radius : {0.42f, 0.68f}) {
@@ -114,7 +118,8 @@ void trophy(UiBatch& b, const Vec2& c, float size) {
     b.circle(c + Vec2(s * 0.42f, s * 0.35f), s * 0.22f, gold, s * 0.08f);
     b.box(around(c + Vec2(0.0f, s * 0.3f), Vec2(s * 0.45f, s * 0.42f)), gold, {.radius = s * 0.3f});
     b.box(around(c + Vec2(0.0f, -s * 0.28f), Vec2(s * 0.1f, s * 0.2f)), dark);
-    b.box(around(c + Vec2(0.0f, -s * 0.6f), Vec2(s * 0.42f, s * 0.14f)), dark, {.radius = s * 0.05f});
+    b.box(around(c + Vec2(0.0f, -s * 0.6f), Vec2(s * 0.42f, s * 0.14f)), dark,
+          {.radius = s * 0.05f});
     b.star(c + Vec2(0.0f, s * 0.3f), s * 0.2f, rgba(0xfff1a8));
 }
 
@@ -133,17 +138,21 @@ void share(UiBatch& b, const Vec2& c, float size, const Vec4& colour) {
                bottom = c + Vec2(s * 0.45f, -s * 0.45f);
     b.line(a, top, s * 0.12f, colour);
     b.line(a, bottom, s * 0.12f, colour);
-    for (const Vec2& p : {a, top, bottom}) b.circle(p, s * 0.22f, colour);
+    for (const Vec2& p : {a, top, bottom})
+        b.circle(p, s * 0.22f, colour);
 }
 
 void gift(UiBatch& b, const Vec2& c, float size, const Vec4& paper, const Vec4& ribbon) {
     const float s = size * 0.5f;
-    b.box(around(c + Vec2(0.0f, -s * 0.2f), Vec2(s * 0.7f, s * 0.55f)), paper, {.radius = s * 0.06f});
-    b.box(around(c + Vec2(0.0f, s * 0.38f), Vec2(s * 0.8f, s * 0.14f)), paper * Vec4(1.1f, 1.1f, 1.1f, 1.0f),
-          {.radius = s * 0.05f});
+    b.box(around(c + Vec2(0.0f, -s * 0.2f), Vec2(s * 0.7f, s * 0.55f)), paper,
+          {.radius = s * 0.06f});
+    b.box(around(c + Vec2(0.0f, s * 0.38f), Vec2(s * 0.8f, s * 0.14f)),
+          paper * Vec4(1.1f, 1.1f, 1.1f, 1.0f), {.radius = s * 0.05f});
     b.box(around(c + Vec2(0.0f, -s * 0.05f), Vec2(s * 0.13f, s * 0.72f)), ribbon);
-    b.turnedBox(c + Vec2(-s * 0.22f, s * 0.62f), Vec2(s * 0.24f, s * 0.12f), 25.0f, ribbon, s * 0.1f);
-    b.turnedBox(c + Vec2(s * 0.22f, s * 0.62f), Vec2(s * 0.24f, s * 0.12f), -25.0f, ribbon, s * 0.1f);
+    b.turnedBox(c + Vec2(-s * 0.22f, s * 0.62f), Vec2(s * 0.24f, s * 0.12f), 25.0f, ribbon,
+                s * 0.1f);
+    b.turnedBox(c + Vec2(s * 0.22f, s * 0.62f), Vec2(s * 0.24f, s * 0.12f), -25.0f, ribbon,
+                s * 0.1f);
 }
 
 void home(UiBatch& b, const Vec2& c, float size, const Vec4& colour) {
@@ -156,7 +165,8 @@ void power(UiBatch& b, const Vec2& c, float size, const Vec4& colour) {
     const float s = size * 0.5f;
     b.box(around(c, Vec2(s * 0.6f)), colour,
           {.radius = s * 0.6f, .border = s * 0.14f, .fill = 0.8f, .fillStart = 0.1f});
-    b.box(around(c + Vec2(0.0f, s * 0.35f), Vec2(s * 0.08f, s * 0.38f)), colour, {.radius = s * 0.08f});
+    b.box(around(c + Vec2(0.0f, s * 0.35f), Vec2(s * 0.08f, s * 0.38f)), colour,
+          {.radius = s * 0.08f});
 }
 
 void plus(UiBatch& b, const Vec2& c, float size, const Vec4& colour) {
@@ -182,7 +192,8 @@ void wheel(UiBatch& b, const Vec2& c, float size, float turn, float time) {
     b.circle(c, r, rgba(0x2b1d4d));
     // Sectors centred on 0, 45, 90 ... degrees, as the wheel's prizes are laid out.
     for (std::size_t i = 0; i < kSectors.size(); ++i) {
-        ShapeStyle s{.radius = r * 0.88f, .fill = 0.125f,
+        ShapeStyle s{.radius = r * 0.88f,
+                     .fill = 0.125f,
                      .fillStart = (static_cast<float>(i) - 0.5f) * 0.125f - turn / 360.0f};
         b.box(around(c, Vec2(r * 0.88f)), rgba(kSectors[i]), s);
     }
@@ -226,7 +237,8 @@ void car(UiBatch& b, const Rect& r, int index) {
           rgba(0xfff6cf));
     b.box(Rect{Vec2(c.x - w, ground + w * 0.2f), Vec2(c.x - w * 0.92f, ground + w * 0.26f)},
           rgba(0xff2a1f));
-    for (float x : {-0.62f, 0.62f}) wheelAt(b, Vec2(c.x + w * x, ground + w * 0.1f), w * 0.17f);
+    for (float x : {-0.62f, 0.62f})
+        wheelAt(b, Vec2(c.x + w * x, ground + w * 0.1f), w * 0.17f);
 }
 
 void powerVehicle(UiBatch& b, const Rect& r, int index) {
@@ -236,8 +248,8 @@ void powerVehicle(UiBatch& b, const Rect& r, int index) {
         case 0:  // monster truck: a small body on giant wheels
             b.box(around(c + Vec2(0.0f, w * 0.22f), Vec2(w * 0.75f, w * 0.16f)), rgba(0x7a2ed6),
                   {.radius = w * 0.05f});
-            b.box(around(c + Vec2(-w * 0.05f, w * 0.46f), Vec2(w * 0.32f, w * 0.12f)), rgba(0x1c2a3a),
-                  {.radius = w * 0.05f});
+            b.box(around(c + Vec2(-w * 0.05f, w * 0.46f), Vec2(w * 0.32f, w * 0.12f)),
+                  rgba(0x1c2a3a), {.radius = w * 0.05f});
             for (float x : {-0.5f, 0.5f}) {
                 b.circle(c + Vec2(w * x, -w * 0.22f), w * 0.32f, rgba(0x1b1c20));
                 b.circle(c + Vec2(w * x, -w * 0.22f), w * 0.15f, rgba(0x9dff3a));
@@ -251,18 +263,20 @@ void powerVehicle(UiBatch& b, const Rect& r, int index) {
                          rgba(0x55585e));
             b.box(around(c + Vec2(0.0f, w * 0.02f), Vec2(w * 0.75f, w * 0.12f)), rgba(0x5d6b2e),
                   {.radius = w * 0.04f});
-            b.box(around(c + Vec2(-w * 0.1f, w * 0.25f), Vec2(w * 0.32f, w * 0.13f)), rgba(0x6b7a36),
-                  {.radius = w * 0.06f});
-            b.box(around(c + Vec2(w * 0.55f, w * 0.27f), Vec2(w * 0.42f, w * 0.04f)), rgba(0x4a5526));
+            b.box(around(c + Vec2(-w * 0.1f, w * 0.25f), Vec2(w * 0.32f, w * 0.13f)),
+                  rgba(0x6b7a36), {.radius = w * 0.06f});
+            b.box(around(c + Vec2(w * 0.55f, w * 0.27f), Vec2(w * 0.42f, w * 0.04f)),
+                  rgba(0x4a5526));
             break;
         case 2:  // bike with its rider
             for (float x : {-0.5f, 0.5f}) {
                 b.circle(c + Vec2(w * x, -w * 0.2f), w * 0.26f, rgba(0x1b1c20));
                 b.circle(c + Vec2(w * x, -w * 0.2f), w * 0.14f, rgba(0xb9bec6));
             }
-            b.turnedBox(c + Vec2(0.0f, w * 0.05f), Vec2(w * 0.45f, w * 0.11f), 8.0f, rgba(0xe23a1c), w * 0.08f);
-            b.turnedBox(c + Vec2(-w * 0.05f, w * 0.35f), Vec2(w * 0.1f, w * 0.24f), -35.0f, rgba(0x1f4fbf),
+            b.turnedBox(c + Vec2(0.0f, w * 0.05f), Vec2(w * 0.45f, w * 0.11f), 8.0f, rgba(0xe23a1c),
                         w * 0.08f);
+            b.turnedBox(c + Vec2(-w * 0.05f, w * 0.35f), Vec2(w * 0.1f, w * 0.24f), -35.0f,
+                        rgba(0x1f4fbf), w * 0.08f);
             b.circle(c + Vec2(w * 0.12f, w * 0.58f), w * 0.13f, rgba(0xf2f3f5));
             break;
         default:  // jet, seen from above

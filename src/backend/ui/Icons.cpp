@@ -12,10 +12,18 @@ namespace {
 using namespace shapes;
 using P = SpriteRequest;
 
-float side(const P& p) { return std::min(p.rect.size().x, p.rect.size().y); }
-Vec4 mul(const Vec4& a, const Vec4& b) { return a * b; }
-Rect inset(const Rect& r, float by) { return Rect{r.min + Vec2(by), r.max - Vec2(by)}; }
-Rect shifted(const Rect& r, const Vec2& by) { return Rect{r.min + by, r.max + by}; }
+float side(const P& p) {
+    return std::min(p.rect.size().x, p.rect.size().y);
+}
+Vec4 mul(const Vec4& a, const Vec4& b) {
+    return a * b;
+}
+Rect inset(const Rect& r, float by) {
+    return Rect{r.min + Vec2(by), r.max - Vec2(by)};
+}
+Rect shifted(const Rect& r, const Vec2& by) {
+    return Rect{r.min + by, r.max + by};
+}
 float radiusOf(const P& p, float fallback) {
     return p.cornerRadius > 0.0f ? p.cornerRadius : fallback * side(p);
 }
@@ -26,15 +34,24 @@ void panelWith(UiBatch& b, const P& p, unsigned top, unsigned bottom, unsigned r
     const float r = radiusOf(p, 0.08f);
     b.box(shifted(p.rect, Vec2(0.0f, -6.0f)), mul(rgba(0x000000, 0.35f), p.tint),
           {.radius = r, .softness = 8.0f});
-    b.gradientBox(p.rect, mul(rgba(top, alpha), p.tint), mul(rgba(bottom, alpha), p.tint), {.radius = r});
+    b.gradientBox(p.rect, mul(rgba(top, alpha), p.tint), mul(rgba(bottom, alpha), p.tint),
+                  {.radius = r});
     b.box(p.rect, mul(rgba(rim, 0.55f), p.tint), {.radius = r, .border = 2.5f});
 }
 
-void panel(UiBatch& b, const P& p) { panelWith(b, p, 0x1d2748, 0x111731, 0x5a6fb0, 0.94f); }
-void innerPanel(UiBatch& b, const P& p) { panelWith(b, p, 0x2c3a66, 0x222d52, 0x7086c8, 0.92f); }
-void messagePanel(UiBatch& b, const P& p) { panelWith(b, p, 0x2b1d4d, 0x1a1233, 0xffb020, 0.96f); }
+void panel(UiBatch& b, const P& p) {
+    panelWith(b, p, 0x1d2748, 0x111731, 0x5a6fb0, 0.94f);
+}
+void innerPanel(UiBatch& b, const P& p) {
+    panelWith(b, p, 0x2c3a66, 0x222d52, 0x7086c8, 0.92f);
+}
+void messagePanel(UiBatch& b, const P& p) {
+    panelWith(b, p, 0x2b1d4d, 0x1a1233, 0xffb020, 0.96f);
+}
 
-void cover(UiBatch& b, const P& p) { b.box(p.rect, mul(rgba(0x05070f, 0.72f), p.tint)); }
+void cover(UiBatch& b, const P& p) {
+    b.box(p.rect, mul(rgba(0x05070f, 0.72f), p.tint));
+}
 
 void glossy(UiBatch& b, const P& p, unsigned top, unsigned bottom, unsigned lip) {
     const float r = radiusOf(p, 0.22f);
@@ -49,11 +66,21 @@ void glossy(UiBatch& b, const P& p, unsigned top, unsigned bottom, unsigned lip)
     b.box(shine, mul(rgba(0xffffff, 0.18f), p.tint), {.radius = r * 0.8f});
 }
 
-void orangeButton(UiBatch& b, const P& p) { glossy(b, p, 0xffc23a, 0xf07a12, 0xa84a06); }
-void blueButton(UiBatch& b, const P& p) { glossy(b, p, 0x4fa8ff, 0x1f5fd6, 0x143f91); }
-void greenButton(UiBatch& b, const P& p) { glossy(b, p, 0x7be35a, 0x2fae3a, 0x1d7326); }
-void goldButton(UiBatch& b, const P& p) { glossy(b, p, 0xffe27a, 0xe6a400, 0x9c6c00); }
-void purpleButton(UiBatch& b, const P& p) { glossy(b, p, 0xc07bff, 0x7a36d6, 0x4f1f94); }
+void orangeButton(UiBatch& b, const P& p) {
+    glossy(b, p, 0xffc23a, 0xf07a12, 0xa84a06);
+}
+void blueButton(UiBatch& b, const P& p) {
+    glossy(b, p, 0x4fa8ff, 0x1f5fd6, 0x143f91);
+}
+void greenButton(UiBatch& b, const P& p) {
+    glossy(b, p, 0x7be35a, 0x2fae3a, 0x1d7326);
+}
+void goldButton(UiBatch& b, const P& p) {
+    glossy(b, p, 0xffe27a, 0xe6a400, 0x9c6c00);
+}
+void purpleButton(UiBatch& b, const P& p) {
+    glossy(b, p, 0xc07bff, 0x7a36d6, 0x4f1f94);
+}
 
 void videoButton(UiBatch& b, const P& p) {
     glossy(b, p, 0xff6f91, 0xe0356a, 0x961f44);
@@ -66,10 +93,13 @@ void videoButton(UiBatch& b, const P& p) {
 
 void pill(UiBatch& b, const P& p) {
     b.box(p.rect, mul(rgba(0x0b1020, 0.62f), p.tint), {.radius = p.rect.size().y * 0.5f});
-    b.box(p.rect, mul(rgba(0x8aa0e0, 0.35f), p.tint), {.radius = p.rect.size().y * 0.5f, .border = 2.0f});
+    b.box(p.rect, mul(rgba(0x8aa0e0, 0.35f), p.tint),
+          {.radius = p.rect.size().y * 0.5f, .border = 2.0f});
 }
 
-void tab(UiBatch& b, const P& p) { glossy(b, p, 0x3b4d86, 0x27355f, 0x18213d); }
+void tab(UiBatch& b, const P& p) {
+    glossy(b, p, 0x3b4d86, 0x27355f, 0x18213d);
+}
 
 void ring(UiBatch& b, const P& p) {
     b.circle(p.rect.centre(), side(p) * 0.5f, mul(rgba(0xffffff), p.tint), side(p) * 0.08f);
@@ -82,7 +112,8 @@ void plusIcon(UiBatch& b, const P& p) {
 
 void newBadge(UiBatch& b, const P& p) {
     b.box(p.rect, mul(rgba(0xe8453c), p.tint), {.radius = p.rect.size().y * 0.5f});
-    b.text("NEW", inset(p.rect, 2.0f), p.rect.size().y * 0.6f, TextAlign::Center, mul(rgba(0xffffff), p.tint), 0.0f);
+    b.text("NEW", inset(p.rect, 2.0f), p.rect.size().y * 0.6f, TextAlign::Center,
+           mul(rgba(0xffffff), p.tint), 0.0f);
 }
 
 void arrowButton(UiBatch& b, const P& p, float angle) {
@@ -92,16 +123,23 @@ void arrowButton(UiBatch& b, const P& p, float angle) {
 
 // --- resources ------------------------------------------------------------------------------
 
-void coinIcon(UiBatch& b, const P& p) { coin(b, p.rect.centre(), side(p) * 0.92f); }
-void diamondIcon(UiBatch& b, const P& p) { diamond(b, p.rect.centre(), side(p) * 0.92f); }
-void petrolIcon(UiBatch& b, const P& p) { petrol(b, p.rect.centre(), side(p) * 0.92f); }
+void coinIcon(UiBatch& b, const P& p) {
+    coin(b, p.rect.centre(), side(p) * 0.92f);
+}
+void diamondIcon(UiBatch& b, const P& p) {
+    diamond(b, p.rect.centre(), side(p) * 0.92f);
+}
+void petrolIcon(UiBatch& b, const P& p) {
+    petrol(b, p.rect.centre(), side(p) * 0.92f);
+}
 
 // --- the drive's HUD ------------------------------------------------------------------------
 
 void banner(UiBatch& b, const P& p, unsigned top, unsigned bottom, const char* text) {
     const Rect& r = p.rect;
     const float h = r.size().y;
-    b.box(shifted(r, Vec2(0.0f, -5.0f)), mul(rgba(0x000000, 0.35f), p.tint), {.radius = h * 0.2f, .softness = 6.0f});
+    b.box(shifted(r, Vec2(0.0f, -5.0f)), mul(rgba(0x000000, 0.35f), p.tint),
+          {.radius = h * 0.2f, .softness = 6.0f});
     b.gradientBox(r, mul(rgba(top), p.tint), mul(rgba(bottom), p.tint), {.radius = h * 0.2f});
     b.box(inset(r, 4.0f), mul(rgba(0xffffff, 0.5f), p.tint), {.radius = h * 0.16f, .border = 2.0f});
     b.text(text, inset(r, h * 0.18f), h * 0.48f, TextAlign::Center, mul(rgba(0xffffff), p.tint));
@@ -115,7 +153,8 @@ void checkpointBanner(UiBatch& b, const P& p) {
             const float s = h * 0.14f;
             const bool dark = (i + j) % 2 == 0;
             for (float x : {p.rect.min.x + h * 0.25f, p.rect.max.x - h * 0.25f - 3.0f * s}) {
-                const Vec2 lo(x + s * static_cast<float>(i), p.rect.centre().y - s + s * static_cast<float>(j));
+                const Vec2 lo(x + s * static_cast<float>(i),
+                              p.rect.centre().y - s + s * static_cast<float>(j));
                 b.box(Rect{lo, lo + Vec2(s)}, mul(dark ? rgba(0x15161a) : rgba(0xffffff), p.tint));
             }
         }
@@ -125,7 +164,8 @@ void tapToStart(UiBatch& b, const P& p) {
     const float pulse = 0.5f + 0.5f * std::sin(p.time * 4.0f);
     const Rect& r = p.rect;
     b.box(r, mul(rgba(0x0b1020, 0.45f + 0.15f * pulse), p.tint), {.radius = r.size().y * 0.5f});
-    b.box(r, mul(rgba(0xffffff, 0.35f + 0.4f * pulse), p.tint), {.radius = r.size().y * 0.5f, .border = 3.0f});
+    b.box(r, mul(rgba(0xffffff, 0.35f + 0.4f * pulse), p.tint),
+          {.radius = r.size().y * 0.5f, .border = 3.0f});
     b.text("TAP TO START", inset(r, r.size().y * 0.2f), r.size().y * 0.42f, TextAlign::Center,
            mul(rgba(0xffffff), p.tint));
 }
@@ -150,7 +190,8 @@ void energyMeter(UiBatch& b, const P& p, int level) {
                      Vec2(left + cell * static_cast<float>(i + 1) - 3.0f, r.max.y - h * 0.25f)};
         const bool lit = i < level;
         b.box(c, mul(lit ? rgba(0x5fe6ff) : rgba(0x2a3558), p.tint), {.radius = h * 0.12f});
-        if (lit) b.box(c, mul(rgba(0x5fe6ff, 0.35f), p.tint), {.radius = h * 0.12f, .softness = 5.0f});
+        if (lit)
+            b.box(c, mul(rgba(0x5fe6ff, 0.35f), p.tint), {.radius = h * 0.12f, .softness = 5.0f});
     }
 }
 
@@ -159,7 +200,8 @@ void liveBadge(UiBatch& b, const P& p) {
     const float h = r.size().y;
     b.box(r, mul(rgba(0xe0262e), p.tint), {.radius = h * 0.2f});
     const bool on = std::fmod(p.time, 1.0f) < 0.6f;
-    b.circle(Vec2(r.min.x + h * 0.45f, r.centre().y), h * 0.16f, mul(on ? rgba(0xffffff) : rgba(0xff9a9a), p.tint));
+    b.circle(Vec2(r.min.x + h * 0.45f, r.centre().y), h * 0.16f,
+             mul(on ? rgba(0xffffff) : rgba(0xff9a9a), p.tint));
     Rect words = r;
     words.min.x += h * 0.7f;
     b.text("LIVE", words, h * 0.55f, TextAlign::Center, mul(rgba(0xffffff), p.tint), 0.0f);
@@ -178,14 +220,16 @@ void loadingBackdrop(UiBatch& b, const P& p) {
     b.gradientBox(r, mul(rgba(0x2a1b5c), p.tint), mul(rgba(0x0b1030), p.tint), {});
     const float w = r.size().x;
     for (int i = 0; i < 7; ++i) {
-        const float x = r.min.x + w * (0.1f + 0.14f * static_cast<float>(i)) + std::fmod(p.time * 120.0f, w * 0.14f);
+        const float x = r.min.x + w * (0.1f + 0.14f * static_cast<float>(i)) +
+                        std::fmod(p.time * 120.0f, w * 0.14f);
         b.turnedBox(Vec2(x, r.centre().y), Vec2(w * 0.012f, r.size().y * 0.7f), -20.0f,
                     mul(rgba(0x5a3fd6, 0.25f), p.tint));
     }
 }
 
 void roundIcon(UiBatch& b, const P& p, unsigned disc) {
-    b.circle(p.rect.centre() + Vec2(0.0f, -side(p) * 0.04f), side(p) * 0.48f, mul(rgba(0x000000, 0.3f), p.tint));
+    b.circle(p.rect.centre() + Vec2(0.0f, -side(p) * 0.04f), side(p) * 0.48f,
+             mul(rgba(0x000000, 0.3f), p.tint));
     b.circle(p.rect.centre(), side(p) * 0.48f, mul(rgba(disc), p.tint));
     b.circle(p.rect.centre(), side(p) * 0.48f, mul(rgba(0xffffff, 0.35f), p.tint), side(p) * 0.04f);
 }
@@ -222,21 +266,28 @@ void soundOff(UiBatch& b, const P& p) {
     roundIcon(b, p, 0x5a6275);
     speaker(b, p.rect.centre(), side(p) * 0.6f, false, mul(rgba(0xffffff), p.tint));
 }
-void wheelButton(UiBatch& b, const P& p) { wheel(b, p.rect.centre(), side(p) * 0.95f, 0.0f, p.time); }
-void wheelDisc(UiBatch& b, const P& p) { wheel(b, p.rect.centre(), side(p), 0.0f, p.time); }
+void wheelButton(UiBatch& b, const P& p) {
+    wheel(b, p.rect.centre(), side(p) * 0.95f, 0.0f, p.time);
+}
+void wheelDisc(UiBatch& b, const P& p) {
+    wheel(b, p.rect.centre(), side(p), 0.0f, p.time);
+}
 void wheelPointer(UiBatch& b, const P& p) {
     const float s = side(p);
-    b.triangle(p.rect.centre() + Vec2(0.0f, -s * 0.04f), s * 0.46f, 180.0f, mul(rgba(0x000000, 0.35f), p.tint));
+    b.triangle(p.rect.centre() + Vec2(0.0f, -s * 0.04f), s * 0.46f, 180.0f,
+               mul(rgba(0x000000, 0.35f), p.tint));
     b.triangle(p.rect.centre(), s * 0.45f, 180.0f, mul(rgba(0xe8453c), p.tint));
     b.circle(p.rect.centre() + Vec2(0.0f, s * 0.12f), s * 0.1f, mul(rgba(0xffffff), p.tint));
 }
 
 void giftIcon(UiBatch& b, const P& p) {
-    static const std::array<unsigned, 5> kPapers = {0xe8453c, 0x2f7fe0, 0x3cb34a, 0x9b4de0, 0xff7a1a};
+    static const std::array<unsigned, 5> kPapers = {0xe8453c, 0x2f7fe0, 0x3cb34a, 0x9b4de0,
+                                                    0xff7a1a};
     int n = 0;
     for (char ch : p.name)
         if (ch >= '0' && ch <= '9') n = n * 10 + (ch - '0');
-    gift(b, p.rect.centre(), side(p) * 0.9f, mul(rgba(kPapers[static_cast<std::size_t>(n) % kPapers.size()]), p.tint),
+    gift(b, p.rect.centre(), side(p) * 0.9f,
+         mul(rgba(kPapers[static_cast<std::size_t>(n) % kPapers.size()]), p.tint),
          mul(rgba(0xffd24a), p.tint));
 }
 void levelBadge(UiBatch& b, const P& p) {
@@ -259,18 +310,27 @@ void specialIcon(UiBatch& b, const P& p) {
 void successStamp(UiBatch& b, const P& p) {
     banner(b, p, 0x7be35a, 0x2fae3a, "COMPLETED");
 }
-void gameOver(UiBatch& b, const P& p) { banner(b, p, 0xff6a4a, 0xc8322c, "GAME OVER"); }
-void missionDone(UiBatch& b, const P& p) { banner(b, p, 0xffe27a, 0xe6a400, "MISSION DONE!"); }
+void gameOver(UiBatch& b, const P& p) {
+    banner(b, p, 0xff6a4a, 0xc8322c, "GAME OVER");
+}
+void missionDone(UiBatch& b, const P& p) {
+    banner(b, p, 0xffe27a, 0xe6a400, "MISSION DONE!");
+}
 
 void sector(UiBatch& b, const P& p) {
     const std::string_view what = p.name.substr(p.name.rfind('.') + 1);
     const Vec2 c = p.rect.centre();
     const float s = side(p) * 0.8f;
-    if (what == "coins") coin(b, c, s);
-    else if (what == "diamond") diamond(b, c, s);
-    else if (what == "petrol") petrol(b, c, s);
-    else if (what == "spin") spinArrows(b, c, s, mul(rgba(0xffffff), p.tint));
-    else cross(b, c, s, mul(rgba(0xffffff, 0.8f), p.tint));
+    if (what == "coins")
+        coin(b, c, s);
+    else if (what == "diamond")
+        diamond(b, c, s);
+    else if (what == "petrol")
+        petrol(b, c, s);
+    else if (what == "spin")
+        spinArrows(b, c, s, mul(rgba(0xffffff), p.tint));
+    else
+        cross(b, c, s, mul(rgba(0xffffff, 0.8f), p.tint));
 }
 
 int indexOf(std::string_view name, const std::array<std::string_view, 5>& names) {
@@ -288,8 +348,10 @@ void powerIcon(UiBatch& b, const P& p) {
     const int i = indexOf(p.name, {"monster", "tank", "bike", "jet", ""});
     static const std::array<unsigned, 4> kBacks = {0x2e7a2a, 0x6b5a2a, 0x9a4a12, 0x1f6a9a};
     if (p.name.rfind("offer.", 0) == 0) {
-        b.box(p.rect, mul(rgba(kBacks[static_cast<std::size_t>(i)]), p.tint), {.radius = radiusOf(p, 0.12f)});
-        b.box(p.rect, mul(rgba(0xffffff, 0.4f), p.tint), {.radius = radiusOf(p, 0.12f), .border = 3.0f});
+        b.box(p.rect, mul(rgba(kBacks[static_cast<std::size_t>(i)]), p.tint),
+              {.radius = radiusOf(p, 0.12f)});
+        b.box(p.rect, mul(rgba(0xffffff, 0.4f), p.tint),
+              {.radius = radiusOf(p, 0.12f), .border = 3.0f});
     }
     powerVehicle(b, p.rect, i);
 }
@@ -370,7 +432,8 @@ Vec4 tileColour(std::string_view name) {
     static const std::array<unsigned, 8> kColours = {0x2f7fe0, 0xe8453c, 0x3cb34a, 0x9b4de0,
                                                      0xff7a1a, 0x1fb5c9, 0xe03a8a, 0x6b7a36};
     unsigned h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     return rgba(kColours[h % kColours.size()]);
 }
 

@@ -28,7 +28,9 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     Painter painterFor(std::string_view name);
     std::unordered_map<std::string, Painter, Hash, std::equal_to<>> cache_;

@@ -19,7 +19,9 @@ using shapes::rgba;
 constexpr float kRewardedSeconds = 5.0f;
 constexpr float kInterstitialSeconds = 3.0f;
 
-LocalAds* localAds(Engine& e) { return dynamic_cast<LocalAds*>(&e.ads()); }
+LocalAds* localAds(Engine& e) {
+    return dynamic_cast<LocalAds*>(&e.ads());
+}
 LocalServiceControl* localServices(Engine& e) {
     return dynamic_cast<LocalServiceControl*>(&e.services());
 }
@@ -39,17 +41,23 @@ bool adOnScreen(Engine& e) {
     return ads && std::strcmp(ads->showing(), "none") != 0;
 }
 
-Rect centred(const Vec2& c, const Vec2& size) { return Rect{c - size * 0.5f, c + size * 0.5f}; }
+Rect centred(const Vec2& c, const Vec2& size) {
+    return Rect{c - size * 0.5f, c + size * 0.5f};
+}
 
 // The sponsor's own product, drawn: a can of a made-up fizzy drink.
 void drinkCan(UiBatch& b, const Vec2& c, float h) {
     const float w = h * 0.5f;
-    b.box(centred(c + Vec2(6.0f, -8.0f), Vec2(w, h)), rgba(0x000000, 0.35f), {.radius = w * 0.2f, .softness = 10.0f});
+    b.box(centred(c + Vec2(6.0f, -8.0f), Vec2(w, h)), rgba(0x000000, 0.35f),
+          {.radius = w * 0.2f, .softness = 10.0f});
     b.gradientBox(centred(c, Vec2(w, h)), rgba(0xff5a3c), rgba(0xb81f2e), {.radius = w * 0.2f});
-    b.box(centred(c + Vec2(0.0f, h * 0.46f), Vec2(w * 0.9f, h * 0.06f)), rgba(0xd6dbe2), {.radius = w * 0.1f});
-    b.box(centred(c - Vec2(0.0f, h * 0.46f), Vec2(w * 0.9f, h * 0.06f)), rgba(0xd6dbe2), {.radius = w * 0.1f});
+    b.box(centred(c + Vec2(0.0f, h * 0.46f), Vec2(w * 0.9f, h * 0.06f)), rgba(0xd6dbe2),
+          {.radius = w * 0.1f});
+    b.box(centred(c - Vec2(0.0f, h * 0.46f), Vec2(w * 0.9f, h * 0.06f)), rgba(0xd6dbe2),
+          {.radius = w * 0.1f});
     b.box(centred(c, Vec2(w, h * 0.22f)), rgba(0xffd24a));
-    b.text("ROCKET", centred(c, Vec2(w * 0.95f, h * 0.2f)), h * 0.1f, TextAlign::Center, rgba(0x7a1020), 0.0f);
+    b.text("ROCKET", centred(c, Vec2(w * 0.95f, h * 0.2f)), h * 0.1f, TextAlign::Center,
+           rgba(0x7a1020), 0.0f);
     b.star(c + Vec2(0.0f, h * 0.25f), w * 0.22f, rgba(0xfff1a8));
 }
 
@@ -74,9 +82,13 @@ void Overlays::update(Engine& engine, float realDt) {
     }
 }
 
-bool Overlays::blocking(Engine& engine) const { return adOnScreen(engine) || page_ != Page::None; }
+bool Overlays::blocking(Engine& engine) const {
+    return adOnScreen(engine) || page_ != Page::None;
+}
 
-bool Overlays::covers(Engine& engine) const { return adOnScreen(engine); }
+bool Overlays::covers(Engine& engine) const {
+    return adOnScreen(engine);
+}
 
 void Overlays::closeAd(Engine& engine, bool watched) {
     LocalAds* ads = localAds(engine);
@@ -127,13 +139,15 @@ void Overlays::paintAd(const Canvas& canvas, UiBatch& b) {
         const float x = all.min.x + all.size().x * (static_cast<float>(i) / 8.0f);
         b.turnedBox(Vec2(x, c.y), Vec2(18.0f, all.size().y), 25.0f, rgba(0xff5a3c, 0.08f));
     }
-    b.box(Rect{Vec2(24.0f, all.max.y - 64.0f), Vec2(210.0f, all.max.y - 24.0f)}, rgba(0xffd24a), {.radius = 8.0f});
-    b.text("SPONSORED", Rect{Vec2(24.0f, all.max.y - 64.0f), Vec2(210.0f, all.max.y - 24.0f)}, 24.0f,
-           TextAlign::Center, rgba(0x2b1d4d), 0.0f);
+    b.box(Rect{Vec2(24.0f, all.max.y - 64.0f), Vec2(210.0f, all.max.y - 24.0f)}, rgba(0xffd24a),
+          {.radius = 8.0f});
+    b.text("SPONSORED", Rect{Vec2(24.0f, all.max.y - 64.0f), Vec2(210.0f, all.max.y - 24.0f)},
+           24.0f, TextAlign::Center, rgba(0x2b1d4d), 0.0f);
     drinkCan(b, c + Vec2(-260.0f, 0.0f), 320.0f);
-    b.text("ROCKET FIZZ", Rect{c + Vec2(-60.0f, 40.0f), c + Vec2(480.0f, 150.0f)}, 72.0f, TextAlign::Left, rgba(0xffffff));
-    b.text("The drink that never brakes.", Rect{c + Vec2(-60.0f, -20.0f), c + Vec2(480.0f, 40.0f)}, 32.0f,
-           TextAlign::Left, rgba(0xffd24a));
+    b.text("ROCKET FIZZ", Rect{c + Vec2(-60.0f, 40.0f), c + Vec2(480.0f, 150.0f)}, 72.0f,
+           TextAlign::Left, rgba(0xffffff));
+    b.text("The drink that never brakes.", Rect{c + Vec2(-60.0f, -20.0f), c + Vec2(480.0f, 40.0f)},
+           32.0f, TextAlign::Left, rgba(0xffd24a));
     const float limit = rewarded_ ? kRewardedSeconds : kInterstitialSeconds;
     const int left = static_cast<int>(std::ceil(std::max(0.0f, limit - adSeconds_)));
     const Vec2 dial = c + Vec2(60.0f, -140.0f);
@@ -144,7 +158,8 @@ void Overlays::paintAd(const Canvas& canvas, UiBatch& b) {
     b.text(line_, centred(dial, Vec2(80.0f)), 44.0f, TextAlign::Center, rgba(0xffffff));
     const char* note = rewarded_ ? (left > 0 ? "Reward in a moment..." : "Reward earned!")
                                  : (left > 0 ? "The game goes on shortly" : "Tap X to go on");
-    b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(520.0f, 30.0f)}, 30.0f, TextAlign::Left, rgba(0xffffff));
+    b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(520.0f, 30.0f)}, 30.0f,
+           TextAlign::Left, rgba(0xffffff));
     if (rewarded_ || left == 0) {
         const Rect x = closeButton(canvas);
         b.circle(x.centre(), 30.0f, rgba(0x000000, 0.5f));
@@ -166,19 +181,26 @@ void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
     float y = title.min.y - 20.0f;
     if (board) {
         shapes::trophy(b, Vec2(panel.centre().x, y - 90.0f), 140.0f);
-        std::snprintf(line_, sizeof line_, "Best distance: %lld m", static_cast<long long>(bestScore(engine)));
-        b.text(line_, Rect{Vec2(left, y - 260.0f), Vec2(right, y - 190.0f)}, 40.0f, TextAlign::Center, rgba(0xffffff));
+        std::snprintf(line_, sizeof line_, "Best distance: %lld m",
+                      static_cast<long long>(bestScore(engine)));
+        b.text(line_, Rect{Vec2(left, y - 260.0f), Vec2(right, y - 190.0f)}, 40.0f,
+               TextAlign::Center, rgba(0xffffff));
         b.text(engine.services().authenticated() ? "Signed in as You" : "Not signed in",
-               Rect{Vec2(left, y - 320.0f), Vec2(right, y - 270.0f)}, 28.0f, TextAlign::Center, rgba(0x9fb0e0));
+               Rect{Vec2(left, y - 320.0f), Vec2(right, y - 270.0f)}, 28.0f, TextAlign::Center,
+               rgba(0x9fb0e0));
     } else {
         const AchievementSettings& a = gameSettings().services.achievements;
-        const std::array<std::pair<const std::string*, const char*>, 5> rows = {{
-            {&a.distance, "Long Distance"}, {&a.destroyer, "Destroyer"}, {&a.coins, "Coin Collector"},
-            {&a.allCars, "Full Garage"}, {&a.level, "Level Up"}}};
+        const std::array<std::pair<const std::string*, const char*>, 5> rows = {
+            {{&a.distance, "Long Distance"},
+             {&a.destroyer, "Destroyer"},
+             {&a.coins, "Coin Collector"},
+             {&a.allCars, "Full Garage"},
+             {&a.level, "Level Up"}}};
         for (const auto& [id, title] : rows) {
             bool done = false;
             if (s)
-                for (const std::string& c : s->completed()) done = done || c == *id;
+                for (const std::string& c : s->completed())
+                    done = done || c == *id;
             const Rect row{Vec2(left, y - 72.0f), Vec2(right, y)};
             b.box(row, rgba(0xffffff, 0.06f), {.radius = 12.0f});
             if (done) {
@@ -186,8 +208,8 @@ void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
             } else {
                 b.circle(Vec2(left + 40.0f, row.centre().y), 24.0f, rgba(0x8a93a8), 5.0f);
             }
-            b.text(title, Rect{Vec2(left + 90.0f, row.min.y), Vec2(right - 20.0f, row.max.y)}, 32.0f,
-                   TextAlign::Left, done ? rgba(0xffffff) : rgba(0x9fb0e0));
+            b.text(title, Rect{Vec2(left + 90.0f, row.min.y), Vec2(right - 20.0f, row.max.y)},
+                   32.0f, TextAlign::Left, done ? rgba(0xffffff) : rgba(0x9fb0e0));
             y -= 86.0f;
         }
     }
@@ -201,8 +223,8 @@ void Overlays::paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& s)
     b.box(box, rgba(0x000000, 0.6f), {.radius = 8.0f});
     std::snprintf(line_, sizeof line_, "%.2f ms  %.0f fps  %d draws  %d models  %d triangles",
                   s.frameMs, s.fps, s.drawCalls, s.instances, s.triangles);
-    b.text(line_, Rect{box.min + Vec2(10.0f, 0.0f), box.max - Vec2(10.0f, 0.0f)}, 20.0f, TextAlign::Left,
-           rgba(0x9dff3a), 0.0f);
+    b.text(line_, Rect{box.min + Vec2(10.0f, 0.0f), box.max - Vec2(10.0f, 0.0f)}, 20.0f,
+           TextAlign::Left, rgba(0x9dff3a), 0.0f);
 }
 
 void Overlays::paint(Engine& engine, const Canvas& canvas, UiBatch& b, const FrameStats& stats) {
@@ -211,8 +233,7 @@ void Overlays::paint(Engine& engine, const Canvas& canvas, UiBatch& b, const Fra
     if (adOnScreen(engine)) {
         b.discardBefore(b.vertices().size());
         paintAd(canvas, b);
-    }
-    else if (page_ != Page::None)
+    } else if (page_ != Page::None)
         paintPage(engine, canvas, b);
     if (stats_) paintStats(canvas, b, stats);
 }

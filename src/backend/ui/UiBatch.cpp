@@ -61,10 +61,10 @@ void UiBatch::quad(ShapeKind kind, const Vec2& centre, const Vec2& axisX, const 
     // The smoothed edge reaches a little outside the shape, on the sides not cut away.
     const float margin = kEdgeMargin + s.softness;
     const auto grow = [margin](float clip, float outer) { return clip == outer ? margin : 0.0f; };
-    const Vec2 lo = -half + 2.0f * half * s.clipMin -
-                    Vec2(grow(s.clipMin.x, 0.0f), grow(s.clipMin.y, 0.0f));
-    const Vec2 hi = -half + 2.0f * half * s.clipMax +
-                    Vec2(grow(s.clipMax.x, 1.0f), grow(s.clipMax.y, 1.0f));
+    const Vec2 lo =
+        -half + 2.0f * half * s.clipMin - Vec2(grow(s.clipMin.x, 0.0f), grow(s.clipMin.y, 0.0f));
+    const Vec2 hi =
+        -half + 2.0f * half * s.clipMax + Vec2(grow(s.clipMax.x, 1.0f), grow(s.clipMax.y, 1.0f));
     const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
     const Vec4 shape(half, s.radius, s.border);
     const Vec4 extra(static_cast<float>(kind), s.fill, s.fillStart, s.softness);
@@ -120,7 +120,8 @@ void UiBatch::circle(const Vec2& centre, float radius, const Vec4& colour, float
     ShapeStyle s;
     s.radius = radius;
     s.border = ring;
-    quad(ShapeKind::Box, centre, Vec2(1, 0), Vec2(0, 1), Vec2(radius), {colour, colour, colour, colour}, s);
+    quad(ShapeKind::Box, centre, Vec2(1, 0), Vec2(0, 1), Vec2(radius),
+         {colour, colour, colour, colour}, s);
 }
 
 void UiBatch::turnedBox(const Vec2& centre, const Vec2& half, float angle, const Vec4& colour,
@@ -156,7 +157,9 @@ void UiBatch::glyphQuad(const Glyph& g, const Vec2& pen, float size, const Vec4&
     const Vec2 lo(pen.x + g.offset.x * size, pen.y - (g.offset.y + g.size.y) * size);
     const Vec2 hi = lo + g.size * size;
     const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-    const Vec2 uvs[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y},
+    const Vec2 uvs[4] = {{g.uvMin.x, g.uvMax.y},
+                         {g.uvMax.x, g.uvMax.y},
+                         {g.uvMax.x, g.uvMin.y},
                          {g.uvMin.x, g.uvMin.y}};
     UiVertex v[4];
     const std::uint32_t c = pack(colour);
@@ -224,7 +227,8 @@ void UiBatch::text(std::string_view text, const Rect& box, float fontSize, TextA
     for (int attempt = 0; attempt < 8; ++attempt) {
         count = breakLines(text, std::max(area.x, 1.0f) / size, lines);
         float widest = 0.0f;
-        for (std::size_t l = 0; l < count; ++l) widest = std::max(widest, lines[l].width);
+        for (std::size_t l = 0; l < count; ++l)
+            widest = std::max(widest, lines[l].width);
         const float height = static_cast<float>(count) * font_->lineHeight() * size;
         if ((height <= area.y * 1.1f && widest * size <= area.x * 1.02f) || size < fontSize * 0.35f)
             break;
@@ -238,8 +242,10 @@ void UiBatch::text(std::string_view text, const Rect& box, float fontSize, TextA
         float x = box.min.x;
         if (align == TextAlign::Center) x = box.centre().x - width * 0.5f;
         if (align == TextAlign::Right) x = box.max.x - width;
-        const float baseline = top - lineHeight * static_cast<float>(l) -
-                               (font_->ascent() + (font_->lineHeight() - font_->ascent() - font_->descent()) * 0.5f) * size;
+        const float baseline =
+            top - lineHeight * static_cast<float>(l) -
+            (font_->ascent() + (font_->lineHeight() - font_->ascent() - font_->descent()) * 0.5f) *
+                size;
         std::uint32_t previous = 0;
         for (std::size_t i = line.begin; i < line.end;) {
             const std::uint32_t cp = nextCodepoint(text, i);

@@ -37,11 +37,11 @@ struct UiRun {
 };
 
 struct ShapeStyle {
-    float radius = 0.0f;    // rounded corners
-    float border = 0.0f;    // > 0: only a ring this wide along the edge
-    float softness = 0.0f;  // > 0: a blurred edge this wide (shadows, glows)
-    float fill = 1.0f;      // radial fill: the share shown, clockwise from fillStart
-    float fillStart = 0.0f;  // turns, from the top
+    float radius = 0.0f;                // rounded corners
+    float border = 0.0f;                // > 0: only a ring this wide along the edge
+    float softness = 0.0f;              // > 0: a blurred edge this wide (shadows, glows)
+    float fill = 1.0f;                  // radial fill: the share shown, clockwise from fillStart
+    float fillStart = 0.0f;             // turns, from the top
     Vec2 clipMin{0.0f}, clipMax{1.0f};  // the part of the box drawn (horizontal/vertical fills)
 };
 
@@ -86,7 +86,8 @@ private:
     void quad(ShapeKind kind, const Vec2& centre, const Vec2& axisX, const Vec2& axisY,
               const Vec2& half, const std::array<Vec4, 4>& colours, const ShapeStyle& style);
     void glyphQuad(const Glyph& g, const Vec2& pen, float size, const Vec4& colour, float outline);
-    std::size_t breakLines(std::string_view text, float widthEm, std::array<Line, kMaxLines>& lines) const;
+    std::size_t breakLines(std::string_view text, float widthEm,
+                           std::array<Line, kMaxLines>& lines) const;
     std::uint32_t pack(const Vec4& colour) const;
     void addQuad(UiProgram program, const UiVertex (&v)[4]);
 

@@ -8,7 +8,9 @@
 namespace varno::ui {
 namespace {
 
-float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 
 // Overshoots a little, then settles at 1.
 float backOut(float t) {

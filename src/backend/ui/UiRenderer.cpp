@@ -107,7 +107,9 @@ void main() {
 }
 )";
 
-void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+void* offset(std::size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
 
 }  // namespace
 
@@ -133,7 +135,8 @@ bool UiRenderer::init(const Font& font, bool gles, std::string& error) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, local)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(UiVertex, colour)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          offset(offsetof(UiVertex, colour)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, offset(offsetof(UiVertex, shape)));
     glEnableVertexAttribArray(4);

@@ -28,7 +28,9 @@ glm::mat3 about(const Vec2& pivot, float degrees, const Vec2& scale) {
     return translate2(pivot) * rotateScale2(degrees, scale) * translate2(-pivot);
 }
 
-const Widget* widgetOf(const GameObject& o) { return o.getComponent<Widget>(); }
+const Widget* widgetOf(const GameObject& o) {
+    return o.getComponent<Widget>();
+}
 
 float zTurn(const GameObject& o) {
     const Vec3 forward = o.localRotation * Vec3(1.0f, 0.0f, 0.0f);
@@ -66,8 +68,8 @@ void WidgetPainter::visit(GameObject& o, const Rect& rect, Frame frame) {
     if (const Animator* a = o.getComponent<Animator>()) {
         const Motion m = motionOf(*a, now_);
         if (m.hidden) return;
-        frame.transform = frame.transform * translate2(m.offset) *
-                          about(rect.centre(), m.turn, Vec2(m.scale));
+        frame.transform =
+            frame.transform * translate2(m.offset) * about(rect.centre(), m.turn, Vec2(m.scale));
         frame.alpha *= m.alpha;
     }
     if (frame.alpha <= 0.0f) return;
@@ -87,7 +89,8 @@ void WidgetPainter::visitChildren(GameObject& o, const Rect& rect, const Frame& 
     const Grid* grid = o.getComponent<Grid>();
     int count = 0;
     if (grid)
-        for (const GameObject* c : o.children()) count += c->activeSelf() ? 1 : 0;
+        for (const GameObject* c : o.children())
+            count += c->activeSelf() ? 1 : 0;
     int index = 0;
     for (GameObject* child : o.children()) {
         if (!child->activeInHierarchy() || child->destroyed()) continue;
@@ -111,15 +114,17 @@ void WidgetPainter::drawImage(GameObject& o, const Rect& rect, const Button* but
         const float grey = (tint.x + tint.y + tint.z) / 3.0f;
         tint = Vec4(glm::mix(Vec3(tint), Vec3(grey), 0.7f), tint.w);
     }
-    if (pressed) batch_->setTransform(frame.transform * about(rect.centre(), 0.0f, Vec2(0.95f)),
-                                      batch_->alpha());
+    if (pressed)
+        batch_->setTransform(frame.transform * about(rect.centre(), 0.0f, Vec2(0.95f)),
+                             batch_->alpha());
     if (image.fillAmount < 0.999f) {
         const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
         ShapeStyle s{.radius = image.cornerRadius};
         if (image.fillMethod == FillMethod::Radial) s.fill = fill;
         if (image.fillMethod == FillMethod::Horizontal) s.clipMax.x = fill;
         if (image.fillMethod == FillMethod::Vertical) s.clipMax.y = fill;
-        if (image.fillMethod == FillMethod::Radial) s.radius = std::max(s.radius, 0.5f * std::min(rect.size().x, rect.size().y));
+        if (image.fillMethod == FillMethod::Radial)
+            s.radius = std::max(s.radius, 0.5f * std::min(rect.size().x, rect.size().y));
         batch_->box(rect, tint, s);
     } else {
         const std::size_t before = batch_->vertices().size();
@@ -145,15 +150,18 @@ bool WidgetPainter::coversCanvas(const Image& image, const Rect& rect, const Fra
 void WidgetPainter::drawSlider(GameObject& o, const Rect& rect) {
     const Slider& slider = *o.getComponent<Slider>();
     const float span = slider.maxValue() - slider.minValue();
-    const float share = span > 0.0f ? std::clamp((slider.value() - slider.minValue()) / span, 0.0f, 1.0f) : 0.0f;
+    const float share =
+        span > 0.0f ? std::clamp((slider.value() - slider.minValue()) / span, 0.0f, 1.0f) : 0.0f;
     const float r = rect.size().y * 0.5f;
-    batch_->box(rect, Vec4(0.04f, 0.06f, 0.13f, 0.7f) * Vec4(1, 1, 1, slider.color.w), {.radius = r});
+    batch_->box(rect, Vec4(0.04f, 0.06f, 0.13f, 0.7f) * Vec4(1, 1, 1, slider.color.w),
+                {.radius = r});
     if (share > 0.0f) {
         Rect fill = rect;
         fill.max.x = rect.min.x + std::max(rect.size().y, rect.size().x * share);
-        const Vec4 top = Vec4(glm::min(Vec3(slider.fillColor) * 1.25f, Vec3(1.0f)), slider.fillColor.w);
-        batch_->gradientBox(Rect{fill.min + Vec2(2.0f), fill.max - Vec2(2.0f)}, top, slider.fillColor,
-                            {.radius = r - 2.0f});
+        const Vec4 top =
+            Vec4(glm::min(Vec3(slider.fillColor) * 1.25f, Vec3(1.0f)), slider.fillColor.w);
+        batch_->gradientBox(Rect{fill.min + Vec2(2.0f), fill.max - Vec2(2.0f)}, top,
+                            slider.fillColor, {.radius = r - 2.0f});
     }
     batch_->box(rect, Vec4(1.0f, 1.0f, 1.0f, 0.35f), {.radius = r, .border = 2.0f});
 }
