@@ -21,7 +21,7 @@ constexpr std::size_t kWarmUpFrames = 30;
 constexpr std::size_t kKeptFrameTimes = 1 << 16;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// Scripted runs keep every frame full size, so the same script draws the same pictures.
+// Only a software renderer ever needs the scene drawn smaller (see RenderScale).
 bool softwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string renderer = name ? name : "";
@@ -38,6 +38,7 @@ WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cl
       window_(window),
       frameLimit_(cli.frames),
       scene_(library_),
+      // Scripted runs keep every frame full size: the same script draws the same pictures.
       renderScale_(cli.script.empty() && softwareRenderer()),
       input_(settings.keys, cli.script.empty()),
       overlays_(!cli.script.empty()),
