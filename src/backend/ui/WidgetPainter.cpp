@@ -75,13 +75,18 @@ void WidgetPainter::visit(GameObject& o, const Rect& rect, Frame frame) {
     if (frame.alpha <= 0.0f) return;
     const Button* button = o.getComponent<Button>();
     if (button && !button->interactable) frame.dimmed = true;
+    // The pointer aims at where the control rests; a held control sinks a little, with all it
+    // holds.
+    const glm::mat3 resting = frame.transform;
+    const bool pressed = button && button->interactable && button->pressed();
+    if (pressed) frame.transform = frame.transform * about(rect.centre(), 0.0f, Vec2(0.95f));
     batch_->setTransform(frame.transform, frame.alpha * (frame.dimmed ? 0.55f : 1.0f));
-    if (o.getComponent<Image>()) drawImage(o, rect, button, frame);
+    const bool hasImage = o.getComponent<Image>() != nullptr;
+    if (hasImage || button) targets_.push_back(HitTarget{glm::inverse(resting), rect, &o});
+    if (hasImage) drawImage(o, rect, pressed, frame);
     if (o.getComponent<Slider>()) drawSlider(o, rect);
     if (const Label* label = o.getComponent<Label>())
         batch_->text(label->text, rect, label->fontSize, label->align, label->color);
-    if (button && !o.getComponent<Image>())
-        targets_.push_back(HitTarget{glm::inverse(frame.transform), rect, &o});
     visitChildren(o, rect, frame);
 }
 
@@ -103,20 +108,14 @@ void WidgetPainter::visitChildren(GameObject& o, const Rect& rect, const Frame& 
     }
 }
 
-void WidgetPainter::drawImage(GameObject& o, const Rect& rect, const Button* button,
-                              const Frame& frame) {
+void WidgetPainter::drawImage(GameObject& o, const Rect& rect, bool pressed, const Frame& frame) {
     const Image& image = *o.getComponent<Image>();
-    targets_.push_back(HitTarget{glm::inverse(frame.transform), rect, &o});
-    const bool pressed = button && button->interactable && button->pressed();
     Vec4 tint = image.color;
     if (pressed) tint *= Vec4(0.82f, 0.82f, 0.82f, 1.0f);
     if (frame.dimmed) {
         const float grey = (tint.x + tint.y + tint.z) / 3.0f;
         tint = Vec4(glm::mix(Vec3(tint), Vec3(grey), 0.7f), tint.w);
     }
-    if (pressed)
-        batch_->setTransform(frame.transform * about(rect.centre(), 0.0f, Vec2(0.95f)),
-                             batch_->alpha());
     if (image.fillAmount < 0.999f) {
         const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
         ShapeStyle s{.radius = image.cornerRadius};
@@ -135,7 +134,6 @@ void WidgetPainter::drawImage(GameObject& o, const Rect& rect, const Button* but
             covered_ = true;
         }
     }
-    if (pressed) batch_->setTransform(frame.transform, batch_->alpha());
 }
 
 // Plain opaque pictures (no sprite, or a backdrop) that fill the canvas, unmoved and unfaded.

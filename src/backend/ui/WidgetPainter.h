@@ -39,7 +39,7 @@ private:
     };
     void visit(GameObject& object, const Rect& rect, Frame frame);
     void visitChildren(GameObject& object, const Rect& rect, const Frame& frame);
-    void drawImage(GameObject& object, const Rect& rect, const Button* button, const Frame& frame);
+    void drawImage(GameObject& object, const Rect& rect, bool pressed, const Frame& frame);
     void drawSlider(GameObject& object, const Rect& rect);
     glm::mat3 placement(const GameObject& object, const Rect& rect) const;
 
