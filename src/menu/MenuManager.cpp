@@ -64,6 +64,11 @@ void setAll(const std::vector<GameObject*>& objects, bool active, bool allButLas
 
 }  // namespace
 
+namespace {
+bool g_toldUnsaved = false;  // once a run of the game
+constexpr const char* kUnsavedMessage = "Progress cannot be saved";
+}  // namespace
+
 void MenuManager::reflect(ClassBuilder<MenuManager>& c) {
     c.field("cars", &MenuManager::cars)
         .field("carsPower", &MenuManager::carsPower)
@@ -138,7 +143,8 @@ void MenuManager::reflect(ClassBuilder<MenuManager>& c) {
         .op("previousCarpower", &MenuManager::previousCarpower)
         .op("PurchaseButtonDuration", &MenuManager::PurchaseButtonDuration)
         .op("SpinnerButton", &MenuManager::SpinnerButton)
-        .op("SpinMoveMent", &MenuManager::SpinMoveMent);
+        .op("SpinMoveMent", &MenuManager::SpinMoveMent)
+        .resetStatics([] { g_toldUnsaved = false; });
 }
 VARNO_REGISTER(MenuManager)
 
@@ -167,6 +173,15 @@ void MenuManager::start() {
     spinCount = store.getInt(keys::spin);
     SpinMoveMent();
     soundCheck();
+    tellIfUnsaved();
+}
+
+// A profile that cannot be written (a read-only or full disk) keeps the game playing from memory
+// and keeps trying; the player hears of it once.
+void MenuManager::tellIfUnsaved() {
+    if (g_toldUnsaved || engine().store().writable() || !shop) return;
+    g_toldUnsaved = true;
+    shop->ShowMsg(kUnsavedMessage);
 }
 
 void MenuManager::onDestroy() {

@@ -115,6 +115,7 @@ public:
     void SpinMoveMent();
 
 private:
+    void tellIfUnsaved();
     void skipMission();
     void closeWheel();
     void leavePowerShowcase(bool touchLastElements);
