@@ -48,9 +48,10 @@ Mesh coin() {
     MeshBuilder b;
     b.paint(false).color(gold);
     b.cylinder(Vec3(0.0f, 0.0f, -0.035f), Vec3(0.0f, 0.0f, 0.035f), 0.3f, 12);
-    b.color(hex(0xe09a00));
+    // The face glows a little, so a coin reads bright whichever way it is turned to the sun.
+    b.look(Look::Glow).color(hex(0xf0b010));
     b.cylinder(Vec3(0.0f, 0.0f, -0.044f), Vec3(0.0f, 0.0f, 0.044f), 0.23f, 12);
-    b.look(Look::Glow).color(hex(0xfff2a8));
+    b.color(hex(0xfff2a8));
     star(b, 0.15f, 0.045f);
     star(b, 0.15f, -0.045f);
     b.plain();
