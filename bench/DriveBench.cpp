@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "AllocationCounter.h"
 #include "DenseDrive.h"
 #include "Timings.h"
+#include "support/AllocationCounter.h"
 
 namespace varno::bench {
 namespace {
@@ -24,12 +24,11 @@ void measureFrames(benchmark::State& state, DenseDrive& drive) {
     double vehicles = 0.0;
     for (auto _ : state) {
         drive.keepDense();
-        resetAllocationCount();
-        timings.measure(state, [&drive] {
-            AllocationScope counting;
+        timings.measure(state, [&drive, &allocations] {
+            test::AllocationCounter counting;
             drive.frame();
+            allocations += counting.count();
         });
-        allocations += allocationsCounted();
         vehicles += drive.vehiclesOnRoad();
     }
     const auto frames = static_cast<double>(state.iterations());
