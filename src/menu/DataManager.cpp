@@ -50,20 +50,9 @@ float levelAtMark(std::int64_t q) {
 }  // namespace
 
 void DataManager::reflect(ClassBuilder<DataManager>& c) {
-    c.field("petrolTimeText", &DataManager::petrolTimeText)
-        .field("spinTimeText", &DataManager::spinTimeText)
-        .field("epochStart", &DataManager::epochStart)
-        .field("cur_time", &DataManager::cur_time)
-        .field("finalTime", &DataManager::finalTime)
-        .field("finalTimepetrol", &DataManager::finalTimepetrol)
-        .field("SPinTImeStop", &DataManager::SPinTImeStop)
-        .field("PetrolSlider", &DataManager::PetrolSlider)
-        .field("petrolTimeStop", &DataManager::petrolTimeStop)
-        .op("resetTime", &DataManager::resetTime)
-        .op("resetTimePetrol", &DataManager::resetTimePetrol)
-        .op("checkingPetrol", &DataManager::checkingPetrol)
-        .op("PetrolInc", &DataManager::PetrolInc)
-        .op("petrolSetfromPurchase", &DataManager::petrolSetfromPurchase);
+    VARNO_FIELDS(c, petrolTimeText, spinTimeText, epochStart, cur_time, finalTime, finalTimepetrol,
+                 SPinTImeStop, PetrolSlider, petrolTimeStop);
+    VARNO_OPS(c, resetTime, resetTimePetrol, checkingPetrol, PetrolInc, petrolSetfromPurchase);
 }
 VARNO_REGISTER(DataManager)
 

@@ -24,35 +24,11 @@ constexpr int kCoinsVideo = 5;
 }  // namespace
 
 void ShopingCArt::reflect(ClassBuilder<ShopingCArt>& c) {
-    c.field("shop", &ShopingCArt::shop)
-        .field("data", &ShopingCArt::data)
-        .field("coinText", &ShopingCArt::coinText)
-        .field("DaimondTExt", &ShopingCArt::DaimondTExt)
-        .field("MsgText", &ShopingCArt::MsgText)
-        .field("priceList", &ShopingCArt::priceList)
-        .field("MsgPanel", &ShopingCArt::MsgPanel)
-        .op("SetData", &ShopingCArt::SetData)
-        .op("PetrolTankButton", &ShopingCArt::PetrolTankButton)
-        .op("DaimondButton", &ShopingCArt::DaimondButton)
-        .op("coinsButton", &ShopingCArt::coinsButton)
-        .op("BackButton", &ShopingCArt::BackButton)
-        .op("fullTank", &ShopingCArt::fullTank)
-        .op("videoAdForPetrol", &ShopingCArt::videoAdForPetrol)
-        .op("CoinButtonVideoAD", &ShopingCArt::CoinButtonVideoAD)
-        .op("CoinButton1", &ShopingCArt::CoinButton1)
-        .op("CoinButton2", &ShopingCArt::CoinButton2)
-        .op("CoinButton3", &ShopingCArt::CoinButton3)
-        .op("CoinButton4", &ShopingCArt::CoinButton4)
-        .op("CoinButton5", &ShopingCArt::CoinButton5)
-        .op("Diamond_20", &ShopingCArt::Diamond_20)
-        .op("Diamond_130", &ShopingCArt::Diamond_130)
-        .op("Diamond_250", &ShopingCArt::Diamond_250)
-        .op("Diamond_500", &ShopingCArt::Diamond_500)
-        .op("Diamond_1000", &ShopingCArt::Diamond_1000)
-        .op("Diamond_1800", &ShopingCArt::Diamond_1800)
-        .op("OnSccuessBuyDiamond", &ShopingCArt::OnSccuessBuyDiamond)
-        .op("ShowMsg", &ShopingCArt::ShowMsg)
-        .op("CLoseMsg", &ShopingCArt::CLoseMsg);
+    VARNO_FIELDS(c, shop, data, coinText, DaimondTExt, MsgText, priceList, MsgPanel);
+    VARNO_OPS(c, SetData, PetrolTankButton, DaimondButton, coinsButton, BackButton, fullTank,
+              videoAdForPetrol, CoinButtonVideoAD, CoinButton1, CoinButton2, CoinButton3,
+              CoinButton4, CoinButton5, Diamond_20, Diamond_130, Diamond_250, Diamond_500,
+              Diamond_1000, Diamond_1800, OnSccuessBuyDiamond, ShowMsg, CLoseMsg);
 }
 VARNO_REGISTER(ShopingCArt)
 

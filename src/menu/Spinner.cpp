@@ -13,20 +13,9 @@
 namespace varno {
 
 void Spinner::reflect(ClassBuilder<Spinner>& c) {
-    c.field("spinStart", &Spinner::spinStart)
-        .field("rotationZ", &Spinner::rotationZ)
-        .field("value", &Spinner::value)
-        .field("spinbutton", &Spinner::spinbutton)
-        .field("remaining", &Spinner::remaining)
-        .field("data", &Spinner::data)
-        .field("PLayButton", &Spinner::PLayButton)
-        .field("coinsDiamond", &Spinner::coinsDiamond)
-        .field("particles", &Spinner::particles)
-        .field("menu", &Spinner::menu)
-        .field("shop", &Spinner::shop)
-        .op("Spin", &Spinner::Spin)
-        .op("checkWinner", &Spinner::checkWinner)
-        .op("PurchaseSpin", &Spinner::PurchaseSpin);
+    VARNO_FIELDS(c, spinStart, rotationZ, value, spinbutton, remaining, data, PLayButton,
+                 coinsDiamond, particles, menu, shop);
+    VARNO_OPS(c, Spin, checkWinner, PurchaseSpin);
 }
 VARNO_REGISTER(Spinner)
 

@@ -206,13 +206,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
         auto it = components.find(c);
         return it == components.end() ? c : it->second;
     };
-    for (auto& [from, to] : components) {
-        for (const FieldInfo& f : to->classInfo().fields)
-            if (f.remap) f.remap(*to, map);
-        if (auto* button = dynamic_cast<Button*>(to))
-            for (auto* list : {&button->onDown, &button->onUp, &button->onClick})
-                for (Binding& b : *list) b.target = map.component(b.target);
-    }
+    for (auto& [from, to] : components) to->classInfo().remapReferences(*to, map);
     if (!building_) wake(copy);
     return copy;
 }

@@ -8,10 +8,7 @@
 namespace varno {
 
 void BoxCollider::reflect(ClassBuilder<BoxCollider>& c) {
-    c.field("center", &BoxCollider::center)
-        .field("size", &BoxCollider::size)
-        .field("isTrigger", &BoxCollider::isTrigger)
-        .field("body", &BoxCollider::body);
+    VARNO_FIELDS(c, center, size, isTrigger, body);
 }
 VARNO_REGISTER(BoxCollider)
 
