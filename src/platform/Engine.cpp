@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/ReferenceAudit.h"
 
 namespace varno {
 namespace {
@@ -118,6 +119,7 @@ void Engine::unloadScene(bool survivorsToo) {
         for (auto& c : o->components_)
             if (auto* bc = dynamic_cast<BoxCollider*>(c.get())) physics_.remove(bc);
     }
+    audit::checkUnload(owned_, doomed);
     std::erase_if(delayed_, [](const DelayedCall& d) { return d.target->destroyed_; });
     std::erase_if(sequences_, [](const RunningSequence& r) { return r.owner->destroyed_; });
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
@@ -207,6 +209,7 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
         return it == components.end() ? c : it->second;
     };
     for (auto& [from, to] : components) to->classInfo().remapReferences(*to, map);
+    audit::checkCopy(original, copy);
     if (!building_) wake(copy);
     return copy;
 }
