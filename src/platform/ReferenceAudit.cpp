@@ -101,7 +101,13 @@ void checkUnload(std::span<const std::unique_ptr<GameObject>> owned,
 
 void checkCopy(const GameObject& original, const GameObject& copy) {
     if (!g_enabled) return;
-    report(findInto(treeOf(copy), treeOf(original)), "the original it was copied from");
+    const std::vector<const GameObject*> copies = treeOf(copy);
+    // A copy placed under its own original is part of the original's tree, but not a fault.
+    const std::unordered_set<const GameObject*> ownTree(copies.begin(), copies.end());
+    std::vector<const GameObject*> originals;
+    for (const GameObject* o : treeOf(original))
+        if (!ownTree.contains(o)) originals.push_back(o);
+    report(findInto(copies, originals), "the original it was copied from");
 }
 
 }  // namespace varno::audit

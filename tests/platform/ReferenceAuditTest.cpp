@@ -164,6 +164,16 @@ TEST_F(ReferenceAudit, ACopyOfATreePointsOnlyAtItsOwnTreeAndOutside) {
         << "references outside the tree stay as they were";
 }
 
+TEST_F(ReferenceAudit, ACopyPlacedUnderItsOriginalMayPointAtItself) {
+    Probe& original = probed("o");
+    Probe& child = probed("child", &original.gameObject());
+    original.other = &child.gameObject();
+    child.peer = &original;
+    GameObject& copy = engine.instantiate(original.gameObject(), &original.gameObject());
+    EXPECT_EQ(copy.getComponent<Probe>()->other, copy.child(0));
+    EXPECT_THAT(strayLines(), IsEmpty());
+}
+
 TEST_F(ReferenceAudit, ACopyThatKeepsAReferenceToItsOriginalIsReported) {
     GameObject& car = engine.createTemplate("car");
     GameObject& seat = engine.createTemplate("seat", &car);
