@@ -1,8 +1,14 @@
-// The autopilot plays a seeded game headless, as `varno --headless --autopilot --seed S` does:
-// menu, drives, continues, results, and again. At every checkpoint frame the Profile, the places
-// of the things on the road and the counters are hashed and compared with the values stored in
+// The autopilot plays a seeded game headless, as `varno --headless --autopilot --seed S` does
+// (with the UTC clock fixed, which the program takes from the machine): menu, drives, continues,
+// results, and again. At every checkpoint the Profile, the places of the things on the road and
+// the counters are hashed and compared with the values stored in
 // tests/golden/autopilot-TOOLCHAIN.txt, so that any drift in the game's behaviour between two
 // commits fails here, with the first checkpoint and part that moved.
+//
+// Floats are hashed bit for bit rather than rounded: a game that drifts by one bit soon takes
+// another lane or meets another car, so rounding would hide little and blur where the drift
+// began. The price is that another compiler or standard library may well play another game;
+// each keeps its own stored values (see toolchain()), and a build with none skips the comparison.
 #include <gtest/gtest.h>
 
 #include <memory>
