@@ -90,19 +90,27 @@ TEST(GoldenTable, ADriftIsNamedAtItsFirstCheckpointWithThePartsThatMoved) {
         std::string report;
     } cases[] = {
         {"the Profile", changed(1, checkpoint(1000, 5)),
-         "first drift at checkpoint 2 of 3 (frame 1000): Profile; 1 of 3 checkpoints differ"},
+         "first drift at frame 1000: Profile; 1 of 3 checkpoints differ"},
         {"the positions and later everything",
          {checkpoint(500), checkpoint(1000, 1, 6), withCoins(checkpoint(1500, 4, 4), 99)},
-         "first drift at checkpoint 2 of 3 (frame 1000): positions; 2 of 3 checkpoints differ"},
+         "first drift at frame 1000: positions; 2 of 3 checkpoints differ"},
         {"a counter", changed(0, withCoins(checkpoint(500), 8)),
-         "first drift at checkpoint 1 of 3 (frame 500): counters (stored -> now: coins 5 -> 8); "
-         "1 of 3 checkpoints differ"},
-        {"another checkpoint frame", changed(2, checkpoint(1499)),
-         "first drift at checkpoint 3 of 3: stored for frame 1500, taken at frame 1499; 1 of 3 "
+         "first drift at frame 500: counters (stored -> now: coins 5 -> 8); 1 of 3 checkpoints "
+         "differ"},
+        {"a scene load a frame early", changed(1, checkpoint(999)),
+         "first drift at frame 999: the run took a checkpoint there, none is stored; 2 of 4 "
+         "checkpoints differ"},
+        {"a scene load a frame late, the rest the same", changed(1, checkpoint(1001)),
+         "first drift at frame 1000: a checkpoint is stored there, the run took none; 2 of 4 "
          "checkpoints differ"},
         {"a shorter run",
          {checkpoint(500), checkpoint(1000)},
-         "the run has 2 checkpoints, the stored values 3"},
+         "first drift at frame 1500: a checkpoint is stored there, the run took none; 1 of 3 "
+         "checkpoints differ"},
+        {"a longer run",
+         {checkpoint(500), checkpoint(1000), checkpoint(1500), checkpoint(2000)},
+         "first drift at frame 2000: the run took a checkpoint there, none is stored; 1 of 4 "
+         "checkpoints differ"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describeDrift(stored, c.run), c.report) << c.what;
