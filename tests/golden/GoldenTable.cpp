@@ -17,7 +17,7 @@ std::string hex(std::uint64_t v) {
     return text;
 }
 
-// Shortest forms that read back as the same value.
+// Forms that read back as the same value, bit for bit.
 std::string figure(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", v);
