@@ -40,6 +40,7 @@ private:
     void stepSpinTimer();
     void stepPetrolTimer();
     void setNow();
+    void raisePetrol(float level);
 };
 
 }  // namespace varno
