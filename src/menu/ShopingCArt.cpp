@@ -87,19 +87,23 @@ void ShopingCArt::BackButton() {
 
 // --- petrol -----------------------------------------------------------------------------
 
+// A tank at or above full (a prize can take it past 1.0) is neither lowered nor charged for,
+// whatever the balance.
 void ShopingCArt::fullTank() {
     ProfileStore& store = engine().store();
+    if (store.getFloat(keys::petrol) >= 1.0f) {
+        ShowMsg("Tank is full");
+        SetData();
+        return;
+    }
     if (store.getInt(keys::diamond) < kFullTankDiamonds) {
         ShowMsg("Low Balance");
         return;
     }
-    // A tank that is already full costs nothing.
-    if (store.getFloat(keys::petrol) != 1.0f) {
-        store.setFloat(keys::petrol, 1.0f);
-        store.setInt(keys::diamond,
-                     menu::addSaturated(store.getInt(keys::diamond), -kFullTankDiamonds));
-        if (data) data->petrolSetfromPurchase();
-    }
+    store.setFloat(keys::petrol, 1.0f);
+    store.setInt(keys::diamond,
+                 menu::addSaturated(store.getInt(keys::diamond), -kFullTankDiamonds));
+    if (data) data->petrolSetfromPurchase();
     SetData();
 }
 
