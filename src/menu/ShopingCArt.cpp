@@ -1,6 +1,7 @@
 #include "menu/ShopingCArt.h"
 
 #include "menu/DataManager.h"
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "menu/MenuWidgets.h"
 #include "menu/Saturated.h"
@@ -56,18 +57,22 @@ void ShopingCArt::reflect(ClassBuilder<ShopingCArt>& c) {
 }
 VARNO_REGISTER(ShopingCArt)
 
+// The menu's top bar shows the same balances, so it is refreshed with the shop's.
 void ShopingCArt::SetData() {
     menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
     menu::setText(DaimondTExt, menu::decimal(engine().store().getInt(keys::diamond)));
+    if (MenuManager* menu = engine().findObjectOfType<MenuManager>()) menu->showBalances();
 }
 
 // --- pages ------------------------------------------------------------------------------
 
-// A page opens over whatever page was open before; only the back button closes them.
+// A page opens over whatever page was open before; only the back button closes them. Whoever
+// opens it (a button, a short balance in the garage or on the wheel), it shows the balances.
 void ShopingCArt::openPage(std::size_t page) {
     menu::setActive(shop[kRoot], true);
     menu::setActive(shop[page], true);
     menu::setActive(shop[kFrame], true);
+    SetData();
 }
 
 void ShopingCArt::PetrolTankButton() {
