@@ -227,6 +227,9 @@ private:
     void laneGlide();
     void approachSpeed(float dt);
 
+    // The results' advert cover: up for a second of the real clock, then the interstitial.
+    Sequence adCover();
+
     // Pickups: turns the car into power vehicle `index` and switches the pickup off.
     void takePowerVehicle(int index, GameObject& pickup);
 
