@@ -1,5 +1,6 @@
 #include "menu/DataManager.h"
 
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "menu/MenuWidgets.h"
 #include "menu/Saturated.h"
@@ -139,9 +140,18 @@ void DataManager::stepSpinTimer() {
         menu::setText(spinTimeText, "WIN");
         SPinTImeStop = 1;
         store.setInt(keys::Spinstatus, 1);
+        announceSpins();
         return;
     }
     menu::setText(spinTimeText, menu::spinCountdown(remaining));
+}
+
+// The wheel button animates while spins are available: a spin granted here shows at once.
+void DataManager::announceSpins() {
+    if (MenuManager* menu = engine().findObjectOfType<MenuManager>()) {
+        menu->spinCount = engine().store().getInt(keys::spin);
+        menu->SpinMoveMent();
+    }
 }
 
 void DataManager::stepPetrolTimer() {

@@ -41,6 +41,7 @@ private:
     void stepPetrolTimer();
     void setNow();
     void raisePetrol(float level);
+    void announceSpins();
 };
 
 }  // namespace varno
