@@ -107,8 +107,7 @@ void MenuManager::start() {
     if (needsFirstVisit(store)) writeFirstVisitDefaults(store);
     CarProfileSetup(store.getInt(keys::cars));
     CarSelected = n = store.getInt(keys::cars);
-    coinsCHeck();
-    menu::setText(diamondText, menu::decimal(store.getInt(keys::diamond)));
+    showBalances();
     menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
     spinCount = store.getInt(keys::spin);
     SpinMoveMent();
@@ -204,6 +203,11 @@ void MenuManager::coinsCHeck() {
     menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
 }
 
+void MenuManager::showBalances() {
+    coinsCHeck();
+    menu::setText(diamondText, menu::decimal(engine().store().getInt(keys::diamond)));
+}
+
 void MenuManager::Quit() {
     engine().quitRequested = true;
 }
@@ -266,6 +270,7 @@ void MenuManager::RewardFromVideo(int index) {
         case kCoinsVideo:
             store.setInt(keys::coins, menu::addSaturated(store.getInt(keys::coins), kCoinReward));
             coinsCHeck();
+            if (shop) shop->SetData();
             break;
         default:
             break;  // the gameplay scene's rewards

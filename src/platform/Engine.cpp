@@ -300,6 +300,7 @@ void Engine::wake(GameObject& root) {
 void Engine::activationChanged(GameObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     root.refreshHierarchy(parentActive);
+    physics_.endInactiveContacts();
     if (building_) return;
     CallScope scope(*this);
     wake(root);
