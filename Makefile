@@ -2,7 +2,8 @@
 PACKAGES := cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core \
             libsdl2-dev libepoxy-dev libopenal-dev libsqlite3-dev libglm-dev libstb-dev \
             libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            desktop-file-utils appstream dpkg-dev
 # libFuzzer comes with clang.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 BUILD ?= build
@@ -23,7 +24,7 @@ SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks
 FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS ?= 100000
 
-.PHONY: all deps configure build play test test-sanitized fuzz bench clean
+.PHONY: all deps configure build play test test-sanitized fuzz bench install deb clean
 
 all: build
 
@@ -63,6 +64,15 @@ fuzz:
 
 bench: build
 	./tools/bench-report $(BUILD)
+
+# `make install PREFIX=DIR` (DESTDIR is honoured too); `make deb` builds the Debian package in
+# $(BUILD) from the same install rules.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

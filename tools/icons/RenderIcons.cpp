@@ -1,21 +1,24 @@
 // varno-icons: draws the game's icon at each size the desktop asks for and writes them as PNG
-// files into a folder: OUT/NxN.png. The icons are drawn by the game's own interface renderer in
+// files into a folder, OUT/NxN.png, with the scalable one as OUT/scalable.svg. The icons are drawn by the game's own interface renderer in
 // a hidden window (SDL_VIDEODRIVER=offscreen needs no display). The pictures are stored in the
 // repository (tools/icons-update), so building or packaging the game needs no GL driver.
 #include <SDL.h>
 
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include <stb/stb_image_write.h>
 
 #include "backend/ui/UiPixels.h"
+#include "platform/ui/SvgPicture.h"
 #include "scenes/art/AppIcon.h"
 
 namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kSizes[] = {48, 64, 128, 256, 512};
+constexpr float kSvgSize = 256.0f;
 
 struct Context {
     SDL_Window* window = nullptr;
@@ -56,6 +59,24 @@ bool writeIcon(varno::ui::UiRenderer& renderer, const varno::ui::Font& font, int
     return false;
 }
 
+// The icon uses only shapes SVG has, so the scalable one is the same drawing.
+bool writeScalable(const std::string& dir, std::string& error) {
+    varno::ui::UiBatch batch;
+    const varno::Vec2 extent(kSvgSize);
+    varno::ui::appIcon(batch, varno::ui::Rect{varno::Vec2(0.0f), extent});
+    const varno::ui::SvgPicture svg = varno::ui::svgOf(batch, extent);
+    if (svg.skipped > 0) {
+        error = std::to_string(svg.skipped) + " shapes of the icon cannot be written as SVG";
+        return false;
+    }
+    const std::string path = dir + "/scalable.svg";
+    std::ofstream out(path, std::ios::binary);
+    out << svg.text;
+    if (out.flush()) return true;
+    error = "cannot write '" + path + "'";
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +98,10 @@ int main(int argc, char** argv) {
             std::cerr << "varno-icons: " << error << "\n";
             return 1;
         }
+    }
+    if (!writeScalable(argv[1], error)) {
+        std::cerr << "varno-icons: " << error << "\n";
+        return 1;
     }
     return 0;
 }
