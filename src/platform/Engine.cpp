@@ -25,7 +25,9 @@ Engine::~Engine() {
     tree_.clear();
 }
 
-Engine::CallScope::CallScope(Engine& engine) : engine_(engine) { ++engine_.callScopes_; }
+Engine::CallScope::CallScope(Engine& engine) : engine_(engine) {
+    ++engine_.callScopes_;
+}
 
 Engine::CallScope::~CallScope() {
     if (--engine_.callScopes_ == 0) engine_.applyRequests();
@@ -45,12 +47,14 @@ void Engine::registerScene(int buildIndex, SceneBuilder builder) {
 
 void Engine::loadScene(int buildIndex) {
     using When = SceneLoader::When;
-    loader_.load(buildIndex, inFrame_           ? When::EndOfFrame
+    loader_.load(buildIndex, inFrame_          ? When::EndOfFrame
                              : callScopes_ > 0 ? When::EndOfCalls
                                                : When::Now);
 }
 
-const SceneLoad& Engine::loadSceneAsync(int buildIndex) { return loader_.loadAsync(buildIndex); }
+const SceneLoad& Engine::loadSceneAsync(int buildIndex) {
+    return loader_.loadAsync(buildIndex);
+}
 
 // --- objects ----------------------------------------------------------------------------
 
@@ -73,11 +77,17 @@ void Engine::destroy(GameObject& object) {
     if (!deferring()) tree_.applyRemovals();
 }
 
-void Engine::dontDestroyOnLoad(GameObject& object) { tree_.markSurvivor(object); }
+void Engine::dontDestroyOnLoad(GameObject& object) {
+    tree_.markSurvivor(object);
+}
 
-GameObject* Engine::findWithTag(std::string_view tag) const { return tree_.findWithTag(tag); }
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    return tree_.findWithTag(tag);
+}
 
-GameObject* Engine::find(std::string_view name) const { return tree_.find(name); }
+GameObject* Engine::find(std::string_view name) const {
+    return tree_.find(name);
+}
 
 // --- life cycle -------------------------------------------------------------------------
 
@@ -123,14 +133,20 @@ void Engine::startSequence(Behaviour& b, std::string_view name, Sequence sequenc
     const Sequence::Handle h = scheduler_.start(b, name, std::move(sequence));
     if (!h) return;
     CallScope scope(*this);  // it may remove its own object: not while it runs
-    h.resume();  // at once up to its first wait; it may stop itself or start others
+    h.resume();              // at once up to its first wait; it may stop itself or start others
 }
 
-void Engine::stopSequence(Behaviour& b, std::string_view name) { scheduler_.stop(b, name); }
+void Engine::stopSequence(Behaviour& b, std::string_view name) {
+    scheduler_.stop(b, name);
+}
 
-void Engine::stopSequences(Behaviour& b) { scheduler_.stopAll(b); }
+void Engine::stopSequences(Behaviour& b) {
+    scheduler_.stopAll(b);
+}
 
-int Engine::runningSequences() const { return scheduler_.running(); }
+int Engine::runningSequences() const {
+    return scheduler_.running();
+}
 
 // --- the frame --------------------------------------------------------------------------
 

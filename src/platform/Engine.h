@@ -138,7 +138,9 @@ public:
 private:
     void finishFrame();
     void applyRequests();  // when the outermost CallScope ends
-    bool deferring() const { return inFrame_ || loader_.loading() || callScopes_ > 0; }
+    bool deferring() const {
+        return inFrame_ || loader_.loading() || callScopes_ > 0 || tree_.removing();
+    }
 
     std::map<std::string, std::string, std::less<>> settings_;
     int callScopes_ = 0;

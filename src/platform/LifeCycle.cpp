@@ -52,14 +52,16 @@ void LifeCycle::wake(GameObject& root) {
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(root.components_[i].get());
         if (!b) continue;
-        if (active) wakeBehaviour(*b);
+        if (active)
+            wakeBehaviour(*b);
         else {
             sleepBehaviour(*b);
             scheduler_.stopAll(*b);
         }
         if (root.activeInHierarchy_ != active) return;  // a callback switched it again
     }
-    for (std::size_t i = 0; i < root.children_.size(); ++i) wake(*root.children_[i]);
+    for (std::size_t i = 0; i < root.children_.size(); ++i)
+        wake(*root.children_[i]);
 }
 
 bool LifeCycle::activationChanged(GameObject& root) {
@@ -69,8 +71,10 @@ bool LifeCycle::activationChanged(GameObject& root) {
 }
 
 void LifeCycle::enableChanged(Behaviour& b) {
-    if (b.enabled_ && b.gameObject().activeInHierarchy_) wakeBehaviour(b);
-    else if (!b.enabled_) sleepBehaviour(b);
+    if (b.enabled_ && b.gameObject().activeInHierarchy_)
+        wakeBehaviour(b);
+    else if (!b.enabled_)
+        sleepBehaviour(b);
 }
 
 void LifeCycle::applicationPaused(bool paused) {
@@ -83,7 +87,8 @@ void LifeCycle::dropCollider(Component& c) {
 }
 
 void LifeCycle::remove(GameObject& root) {
-    for (GameObject* c : root.children_) remove(*c);
+    for (GameObject* c : root.children_)
+        remove(*c);
     for (auto& c : root.components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed_) {
             sleepBehaviour(*b);
@@ -110,7 +115,8 @@ void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
                 b->destroyed_ = true;
             }
     for (GameObject* o : doomed)
-        for (auto& c : o->components_) dropCollider(*c);
+        for (auto& c : o->components_)
+            dropCollider(*c);
 }
 
 void LifeCycle::dropDestroyed() {

@@ -33,8 +33,8 @@ GameObject& ObjectTree::create(std::string name, GameObject* parent, bool isTemp
 
 // --- copies -----------------------------------------------------------------------------
 
-GameObject& ObjectTree::copyTree(const GameObject& original, GameObject* parent,
-                                 ObjectMap& objects, ComponentMap& components) {
+GameObject& ObjectTree::copyTree(const GameObject& original, GameObject* parent, ObjectMap& objects,
+                                 ComponentMap& components) {
     const std::size_t childCount = original.children_.size();  // the copy may become one of them
     GameObject& copy = create(original.name, parent, false);
     copy.tag = original.tag;
@@ -70,7 +70,8 @@ void ObjectTree::remapReferences(const ObjectMap& objects, const ComponentMap& c
             if (f.remap) f.remap(*to, map);
         if (auto* button = dynamic_cast<Button*>(to))
             for (auto* list : {&button->onDown, &button->onUp, &button->onClick})
-                for (Binding& b : *list) b.target = map.component(b.target);
+                for (Binding& b : *list)
+                    b.target = map.component(b.target);
     }
 }
 
@@ -79,7 +80,8 @@ GameObject& ObjectTree::copy(const GameObject& original, GameObject* parent) {
     ComponentMap components;
     GameObject* made = nullptr;
     {
-        LifeCycle::Hold hold(life_);  // no life cycle until the tree and its references are in place
+        // No life cycle until the whole tree and its references are in place.
+        LifeCycle::Hold hold(life_);
         made = &copyTree(original, parent, objects, components);
     }
     remapReferences(objects, components);
@@ -89,13 +91,15 @@ GameObject& ObjectTree::copy(const GameObject& original, GameObject* parent) {
 
 void ObjectTree::markSurvivor(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->survivesLoad_ = true;
-        for (GameObject* c : o->children_) stack.push_back(c);
+        for (GameObject* c : o->children_)
+            stack.push_back(c);
     }
 }
 
@@ -120,15 +124,19 @@ void ObjectTree::requestRemoval(GameObject& object) {
 }
 
 void ObjectTree::applyRemovals() {
-    if (toDestroy_.empty()) return;
-    auto doomed = std::move(toDestroy_);
-    toDestroy_.clear();
-    toDestroy_.reserve(64);
-    for (GameObject* o : doomed) {
-        if (o->destroyed_) continue;
-        life_.remove(*o);
-        if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
+    if (removing_ || toDestroy_.empty()) return;
+    removing_ = true;
+    while (!toDestroy_.empty()) {
+        auto doomed = std::move(toDestroy_);
+        toDestroy_.clear();
+        toDestroy_.reserve(64);
+        for (GameObject* o : doomed) {
+            if (o->destroyed_) continue;
+            life_.remove(*o);
+            if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
+        }
     }
+    removing_ = false;
     sweep();
 }
 
@@ -147,6 +155,7 @@ void ObjectTree::release(const std::vector<GameObject*>& doomed) {
 }
 
 void ObjectTree::sweep() {
+    if (removing_) return;
     scheduler_.dropDestroyed();
     life_.dropDestroyed();
     std::erase_if(order_, [](GameObject* o) { return o->destroyed_; });

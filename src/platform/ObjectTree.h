@@ -4,6 +4,8 @@
 //
 // Removals asked for while the engine defers them (inside a frame, a load or a call scope) wait in
 // a list until applyRemovals; a removed object is freed there, after its behaviours' destroy.
+// Removals asked for by those destroy steps join the same pass, and nothing is freed until the
+// pass is over, so a step never finds an object pulled from under it.
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +34,7 @@ public:
     GameObject& copy(const GameObject& original, GameObject* parent);
     void markSurvivor(GameObject& object);  // its whole tree, from the root
 
-    GameObject* find(std::string_view name) const;       // active in the hierarchy only
+    GameObject* find(std::string_view name) const;        // active in the hierarchy only
     GameObject* findWithTag(std::string_view tag) const;  // active in the hierarchy only
     // Every object of the scene and the survivors, in creation order (templates excluded).
     const std::vector<GameObject*>& objects() const { return order_; }
@@ -40,11 +42,13 @@ public:
     // --- removal ------------------------------------------------------------------------
     void requestRemoval(GameObject& object);
     void applyRemovals();
+    bool removing() const { return removing_; }
     // The objects a scene unload takes, templates included: all of them, or all but survivors.
     std::vector<GameObject*> unloading(bool survivorsToo) const;
     // Marks them removed and takes them out of surviving parents (their behaviours are done).
     void release(const std::vector<GameObject*>& doomed);
-    // Frees every removed object, after the scheduler and life cycle forgot their behaviours.
+    // Frees every removed object, after the scheduler and life cycle forgot their behaviours
+    // (at the end of the removal pass when one is running).
     void sweep();
     void clear();
 
@@ -61,6 +65,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::vector<GameObject*> toDestroy_;
+    bool removing_ = false;
 };
 
 }  // namespace varno

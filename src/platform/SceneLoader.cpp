@@ -22,9 +22,12 @@ SceneLoader::SceneLoader(Engine& engine, ObjectTree& tree, LifeCycle& life)
 
 void SceneLoader::load(int buildIndex, When when) {
     if (!has(buildIndex)) return warnUnknown(buildIndex);
-    if (when == When::EndOfFrame || loading_) pending_ = buildIndex;
-    else if (when == When::EndOfCalls) requested_ = buildIndex;
-    else perform(buildIndex);
+    if (when == When::EndOfFrame || loading_)
+        pending_ = buildIndex;
+    else if (when == When::EndOfCalls)
+        requested_ = buildIndex;
+    else
+        perform(buildIndex);
 }
 
 const SceneLoad& SceneLoader::loadAsync(int buildIndex) {

@@ -11,7 +11,9 @@ namespace {
 // a delay of 0.3 s, and must still end it.
 constexpr double kTimeSlack = 1e-5;
 
-bool reached(double now, double until) { return now + kTimeSlack >= until; }
+bool reached(double now, double until) {
+    return now + kTimeSlack >= until;
+}
 }  // namespace
 
 Scheduler::Scheduler(Engine& engine) : engine_(engine) {
