@@ -130,7 +130,7 @@ bool Engine::isInvoking(const Behaviour& b, std::string_view operation) const {
 }
 
 void Engine::startSequence(Behaviour& b, std::string_view name, Sequence sequence) {
-    const Sequence::Handle h = scheduler_.start(b, name, std::move(sequence));
+    Sequence::Handle h = scheduler_.start(b, name, std::move(sequence));
     if (!h) return;
     CallScope scope(*this);  // it may remove its own object: not while it runs
     h.resume();              // at once up to its first wait; it may stop itself or start others
