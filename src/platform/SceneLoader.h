@@ -8,6 +8,7 @@
 // is in progress waits for the end of the next frame.
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace varno {
 

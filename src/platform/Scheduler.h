@@ -4,6 +4,7 @@
 // and a sequence started here keeps that engine in its promise, so two engines never mix clocks.
 //
 // Starting either allocates nothing once the lists and the sequence frame pool have warmed up.
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
