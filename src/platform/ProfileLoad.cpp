@@ -55,7 +55,8 @@ LoadResult damaged(std::string what) {
 }
 
 bool indexIsSound(sqlite3* db, LoadResult& result) {
-    Query check(db, "PRAGMA quick_check(profile)");
+    // The full check: the quick one takes an index that lost its entries for a sound one.
+    Query check(db, "PRAGMA integrity_check(profile)");
     if (!check.next()) {
         result = check.fault();
         return false;
@@ -69,8 +70,12 @@ bool indexIsSound(sqlite3* db, LoadResult& result) {
 // service keeps its own there) is no reason to set the player's progress aside. An index whose
 // pages are sound but whose entries are wrong is rebuilt from the rows.
 LoadResult checkIntegrity(sqlite3* db) {
+    // A row against the table's constraints is for readRows to mend, not damage to the file.
+    sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
     LoadResult result;
-    if (indexIsSound(db, result)) return result;
+    const bool sound = indexIsSound(db, result);
+    sqlite3_exec(db, "PRAGMA ignore_check_constraints = OFF", nullptr, nullptr, nullptr);
+    if (sound) return result;
     if (sqlite3_exec(db, "REINDEX profile", nullptr, nullptr, nullptr) != SQLITE_OK) return result;
     LoadResult after;
     if (!indexIsSound(db, after)) return result;
