@@ -65,8 +65,8 @@ int Console::runScript(std::istream& in) {
         if (read == LineRead::End) break;
         ++number;
         if (read == LineRead::TooLong) {
-            err_ << "line " << number << ": longer than " << kMaxScriptLine / (1024 * 1024)
-                 << " MB" << std::endl;
+            err_ << "line " << number << ": longer than " << kMaxScriptLine / (1024 * 1024) << " MB"
+                 << std::endl;
             return BadLine;
         }
         if (read == LineRead::Failed) {
@@ -145,13 +145,15 @@ Console::Result Console::execute(const std::vector<std::string>& w, std::string&
     }
     if (cmd == "pause") {
         bool paused;
-        if (w.size() != 2 || !parseBool(w[1], paused)) return error = "usage: pause true|false", BadLine;
+        if (w.size() != 2 || !parseBool(w[1], paused))
+            return error = "usage: pause true|false", BadLine;
         engine_.setApplicationPaused(paused);
         return Ok;
     }
     if (cmd == "log") {
         if (w.size() != 1) return error = "usage: log", BadLine;
-        for (const std::string& l : log::takeRecent()) out_ << l << '\n';
+        for (const std::string& l : log::takeRecent())
+            out_ << l << '\n';
         return Ok;
     }
     if (cmd == "screenshot") {
@@ -172,7 +174,8 @@ Console::Result Console::stepCommand(const std::vector<std::string>& w, std::str
     if (w.size() > 3 || (w.size() > 1 && !readCount(w[1], frames)) ||
         (w.size() > 2 && !readDt(w[2], dt)))
         return error = "usage: step [N] [DT] (N a count, DT seconds from 0 to 3600)", BadLine;
-    for (long i = 0; i < frames && !host_.finished(); ++i) host_.stepFrame(dt);
+    for (long i = 0; i < frames && !host_.finished(); ++i)
+        host_.stepFrame(dt);
     return Ok;
 }
 
@@ -188,7 +191,8 @@ Console::Result Console::setCommand(const std::vector<std::string>& w, std::stri
     if (w.size() != 3) return error = "usage: set PATH VALUE", BadLine;
     const Node n = resolvePath(engine_, w[1], error);
     if (n.kind == Node::Kind::Invalid) return BadLine;
-    if (n.kind != Node::Kind::Leaf || !n.set) return error = "'" + w[1] + "' cannot be set", BadLine;
+    if (n.kind != Node::Kind::Leaf || !n.set)
+        return error = "'" + w[1] + "' cannot be set", BadLine;
     return n.set(w[2], error) ? Ok : BadLine;
 }
 
@@ -348,9 +352,12 @@ Console::Result Console::clockCommand(const std::vector<std::string>& w, std::st
             ok = false;
         }
     }
-    if (ok && w[1] == "set") engine_.clock().set(v);
-    else if (ok && w[1] == "add") engine_.clock().advance(v);
-    else return error = "usage: clock set EPOCH | clock add SECONDS", BadLine;
+    if (ok && w[1] == "set")
+        engine_.clock().set(v);
+    else if (ok && w[1] == "add")
+        engine_.clock().advance(v);
+    else
+        return error = "usage: clock set EPOCH | clock add SECONDS", BadLine;
     return Ok;
 }
 

@@ -15,16 +15,19 @@ constexpr int kExitBadProfilePath = 2;
 std::unique_ptr<ProfileStore> openGameProfile(const CommandLine& cli) {
     const std::string profile = cli.profile.empty() ? defaultProfilePath() : cli.profile;
     if (profile.empty())
-        throw ProfileRefused("no home folder to keep the profile in (HOME is not set and the user "
-                             "has none); give one with --profile PATH",
-                             kExitBadProfilePath);
+        throw ProfileRefused(
+            "no home folder to keep the profile in (HOME is not set and the user "
+            "has none); give one with --profile PATH",
+            kExitBadProfilePath);
     ProfileOpening opened = openProfile(profile);
     if (opened.store) return std::move(opened.store);
     throw ProfileRefused(opened.refusal, opened.inUse ? kExitInUse : kExitBadProfilePath);
 }
 }  // namespace
 
-const Settings& gameSettings() { return g_settings; }
+const Settings& gameSettings() {
+    return g_settings;
+}
 
 void publishSettings(Engine& engine, const Settings& s) {
     engine.setSetting("ads.interstitial", s.ads.interstitialUnit);

@@ -26,13 +26,15 @@ bool parseLine(std::string_view line, ParsedLine& out, std::string& error) {
     out = ParsedLine{};
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
     if (i == line.size() || line[i] == '#') {
         out.skip = true;
         return true;
     }
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         if (i == line.size()) break;
         std::string word;
         bool quoted = false;

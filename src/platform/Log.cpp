@@ -57,6 +57,8 @@ std::vector<std::string> takeRecent() {
     return out;
 }
 
-void setQuiet(bool quiet) { state().quiet = quiet; }
+void setQuiet(bool quiet) {
+    state().quiet = quiet;
+}
 
 }  // namespace varno::log

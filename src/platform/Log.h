@@ -7,8 +7,8 @@
 
 namespace varno::log {
 
-void write(std::string_view line);    // a diagnostic of the game ("Full Screen ad not loaded")
-void warn(std::string_view line);     // a fault the player may notice (a damaged file, a failed write)
+void write(std::string_view line);  // a diagnostic of the game ("Full Screen ad not loaded")
+void warn(std::string_view line);  // a fault the player may notice (a damaged file, a failed write)
 
 // Lines written since the previous call, oldest first.
 std::vector<std::string> takeRecent();

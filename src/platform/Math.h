@@ -26,7 +26,9 @@ inline int wholePart(float v) {
     return static_cast<int>(glm::clamp(static_cast<double>(v), kLow, kHigh));
 }
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * glm::clamp(t, 0.0f, 1.0f); }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
+}
 
 inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
     return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);

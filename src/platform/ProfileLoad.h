@@ -17,9 +17,9 @@ enum class LoadFault { None, Damaged, Unreadable, FolderNotWritable };
 
 struct LoadResult {
     LoadFault fault = LoadFault::None;
-    std::string what;                   // the reason, for the log
-    std::vector<std::string> repairs;   // what was mended, for the log
-    std::vector<std::string> dropped;   // keys whose rows the file is to lose
+    std::string what;                  // the reason, for the log
+    std::vector<std::string> repairs;  // what was mended, for the log
+    std::vector<std::string> dropped;  // keys whose rows the file is to lose
 };
 
 // Checks the file and reads every row of the profile table into `into`. A missing table is no

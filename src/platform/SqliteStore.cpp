@@ -58,7 +58,9 @@ public:
     bool commitAtExit() override;
 
 private:
-    bool unsaved() const { return clearPending_ || !dropped_.empty() || !values_.changes().empty(); }
+    bool unsaved() const {
+        return clearPending_ || !dropped_.empty() || !values_.changes().empty();
+    }
     void changed() {
         if (!held_) flush(kWriteWaitMs);
     }

@@ -10,9 +10,9 @@
 //
 // A write that fails keeps the value in memory, logs one warning and makes writable() false;
 // every later write (or commit) tries again to save all that is missing, and writable() turns
-// true again once that succeeds. A NaN is held in memory only (SQLite cannot store one); the file keeps the
-// key's previous value. Rows of unknown keys, or of the other kind than the game reads a key
-// with, stay in the file as they are.
+// true again once that succeeds. A NaN is held in memory only (SQLite cannot store one); the file
+// keeps the key's previous value. Rows of unknown keys, or of the other kind than the game reads a
+// key with, stay in the file as they are.
 #include <memory>
 #include <string>
 

@@ -126,7 +126,8 @@ TEST_F(VarnoProcess, ScriptsThatCannotBeRunAsTextExitTwoSayingWhy) {
         std::string args;
         std::string said;
     } cases[] = {
-        {"--script '" + dir_.path() + "'", "varno: the script '" + dir_.path() + "' is a directory\n"},
+        {"--script '" + dir_.path() + "'",
+         "varno: the script '" + dir_.path() + "' is a directory\n"},
         {"--script /dev/zero", "line 1: longer than 1 MB\n"},
     };
     for (const auto& c : cases) {
@@ -154,7 +155,8 @@ TEST_F(VarnoProcess, AProfileInUseIsRefusedInOneLineWithExitThreeAndItsOwnerLose
     owner.store->setInt("coins", 1495);
     const Outcome o = script("profile set coins int 1270\n");
     EXPECT_EQ(o.exit, 3);
-    EXPECT_EQ(o.err, "varno: the profile " + path + " is in use by another running copy of the game\n");
+    EXPECT_EQ(o.err,
+              "varno: the profile " + path + " is in use by another running copy of the game\n");
     EXPECT_EQ(o.out, "");
     owner.store->setInt("coins", owner.store->getInt("coins") + 5);
     owner.store.reset();

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/ProfileTestFiles.h"
 #include "platform/Probe.h"
+#include "platform/ProfileTestFiles.h"
 #include "platform/SqliteStore.h"
 
 namespace varno {

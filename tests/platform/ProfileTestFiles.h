@@ -122,9 +122,11 @@ inline void makeWithEmptiedKeyIndex(const std::string& path, const std::string& 
         file.one("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_profile_1'");
     const std::string spare =
         file.one("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_spare_1'");
-    file.exec("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = CASE name WHEN "
-              "'sqlite_autoindex_profile_1' THEN " + spare + " ELSE " + ours +
-              " END WHERE name IN ('sqlite_autoindex_profile_1', 'sqlite_autoindex_spare_1');");
+    file.exec(
+        "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = CASE name WHEN "
+        "'sqlite_autoindex_profile_1' THEN " +
+        spare + " ELSE " + ours +
+        " END WHERE name IN ('sqlite_autoindex_profile_1', 'sqlite_autoindex_spare_1');");
 }
 
 // While alive, file permissions bind this thread even when it runs as root (the test machines

@@ -194,8 +194,7 @@ TEST_P(RepairedProfile, MendsTheRowKeepsTheRestAndSaysWhat) {
         EXPECT_EQ(store->getFloat("petrol"), 0.5f) << "a good row was lost";
         const auto lines = log::takeRecent();
         ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-        EXPECT_NE(lines[0].find(path_ + " was slightly damaged and is repaired"),
-                  std::string::npos)
+        EXPECT_NE(lines[0].find(path_ + " was slightly damaged and is repaired"), std::string::npos)
             << lines[0];
         EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
         EXPECT_TRUE(std::all_of(lines[0].begin(), lines[0].end(),
@@ -206,8 +205,8 @@ TEST_P(RepairedProfile, MendsTheRowKeepsTheRestAndSaysWhat) {
     OutsideReader outside(path_);
     const auto coins =
         outside.rows("SELECT kind, typeof(value), value FROM profile WHERE key = 'coins'");
-    EXPECT_EQ(coins, c.stored.empty() ? std::vector<std::string>{}
-                                      : std::vector<std::string>{c.stored})
+    EXPECT_EQ(coins,
+              c.stored.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.stored})
         << "the file keeps the repair";
     EXPECT_EQ(outside.one("SELECT count(*) FROM profile"), c.stored.empty() ? "2" : "3");
     openProfileStore(path_).reset();
@@ -229,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "int|integer|-2147483648"},
         RepairCase{"IntAsText", kGoodTable, "'int', '1500'", "now 1500", "int|integer|1500"},
         RepairCase{"IntAsAWholeReal", kGoodTable, "'int', 12.0", "now 12", "int|integer|12"},
-        RepairCase{"FloatAsText", kGoodTable, "'float', ' 0.25 '", "now 0.25",
-                   "float|real|0.25"}),
+        RepairCase{"FloatAsText", kGoodTable, "'float', ' 0.25 '", "now 0.25", "float|real|0.25"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedProfile, AnIndexThatLostItsEntriesIsRebuiltWithEveryRowKept) {

@@ -220,7 +220,8 @@ std::vector<HostileState> hostileStates() {
                  "UPDATE profile SET kind = 'blob', value = X'00FF' WHERE key = 'CurrentXp';"),
         {"ADamagedKeyIndex",
          [](const std::string& path) {
-             std::string rows = kProfileTable + "INSERT INTO profile VALUES('FisrtTimeVisit','int',1)";
+             std::string rows =
+                 kProfileTable + "INSERT INTO profile VALUES('FisrtTimeVisit','int',1)";
              for (const GameKey& key : gameKeys())
                  if (key.name != "FisrtTimeVisit")
                      rows += ",('" + key.name + "','" + (key.isFloat ? "float" : "int") + "',2)";
