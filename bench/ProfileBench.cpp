@@ -97,6 +97,7 @@ void BM_ProfileFrameWithoutWrites(benchmark::State& state) {
     const long calls = fileCalls() - callsBefore - reading;
     state.counters["file_calls"] = static_cast<double>(calls);
     state.counters["file_changed"] = fileMark(game.path()) == before ? 0 : 1;
+    state.counters["objects"] = static_cast<double>(game.engine->objects().size());
 }
 BENCHMARK(BM_ProfileFrameWithoutWrites)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
