@@ -28,6 +28,7 @@ Engine::Engine(EngineServices s)
       bridge_(s.bridge ? std::move(s.bridge) : std::make_unique<NoJavaBridge>()) {
     g_current = this;
     resetAllStatics();
+    store_->holdWrites();
     delayed_.reserve(64);
     sequences_.reserve(64);
     toDestroy_.reserve(64);
@@ -37,6 +38,7 @@ Engine::~Engine() {
     g_current = this;
     loading_ = true;  // nothing asked for from here on happens
     unloadScene(true);
+    store_->commit();
     sequences_.clear();
     behaviours_.clear();
     order_.clear();
@@ -46,8 +48,12 @@ Engine::~Engine() {
 
 Engine::CallScope::CallScope(Engine& engine) : engine_(engine) { ++engine_.callScopes_; }
 
+// Game code run between frames (a click, a console line) commits its writes as a frame does.
 Engine::CallScope::~CallScope() {
-    if (--engine_.callScopes_ == 0) engine_.applyRequests();
+    if (--engine_.callScopes_ == 0) {
+        engine_.applyRequests();
+        if (!engine_.inFrame_) engine_.store_->commit();
+    }
 }
 
 const std::string& Engine::setting(std::string_view name) const {
@@ -77,6 +83,7 @@ void Engine::loadScene(int buildIndex) {
 void Engine::performLoad(int buildIndex) {
     const bool wasLoading = loading_;
     loading_ = true;
+    store_->commit();
     unloadScene(false);
     buildScene(buildIndex);
     loading_ = wasLoading;
@@ -537,6 +544,7 @@ void Engine::finishFrame() {
         performLoad(index);
         if (asyncLoad_.index == index) asyncLoad_.isDone = true;
     }
+    store_->commit();
 }
 
 }  // namespace varno
