@@ -16,10 +16,12 @@ Engine::Engine(EngineServices s)
       tree_(*this, life_, scheduler_),
       loader_(*this, tree_, life_) {
     resetAllStatics();
+    store_->holdWrites();
 }
 
 Engine::~Engine() {
     loader_.tearDown();
+    store_->commit();
     scheduler_.clear();
     life_.clear();
     tree_.clear();
@@ -29,8 +31,12 @@ Engine::CallScope::CallScope(Engine& engine) : engine_(engine) {
     ++engine_.callScopes_;
 }
 
+// Game code run between frames (a click, a console line) commits its writes as a frame does.
 Engine::CallScope::~CallScope() {
-    if (--engine_.callScopes_ == 0) engine_.applyRequests();
+    if (--engine_.callScopes_ == 0) {
+        engine_.applyRequests();
+        if (!engine_.inFrame_) engine_.store_->commit();
+    }
 }
 
 const std::string& Engine::setting(std::string_view name) const {
@@ -179,6 +185,7 @@ void Engine::frame(float dt) {
 void Engine::finishFrame() {
     tree_.applyRemovals();
     loader_.finishFrame();
+    store_->commit();
 }
 
 void Engine::applyRequests() {

@@ -4,9 +4,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/LifeCycle.h"
+#include "platform/ReferenceAudit.h"
 #include "platform/Reflection.h"
 #include "platform/Scheduler.h"
-#include "platform/Widgets.h"
 
 namespace varno {
 
@@ -65,14 +65,7 @@ void ObjectTree::remapReferences(const ObjectMap& objects, const ComponentMap& c
         auto it = components.find(c);
         return it == components.end() ? c : it->second;
     };
-    for (auto& [from, to] : components) {
-        for (const FieldInfo& f : to->classInfo().fields)
-            if (f.remap) f.remap(*to, map);
-        if (auto* button = dynamic_cast<Button*>(to))
-            for (auto* list : {&button->onDown, &button->onUp, &button->onClick})
-                for (Binding& b : *list)
-                    b.target = map.component(b.target);
-    }
+    for (auto& [from, to] : components) to->classInfo().remapReferences(*to, map);
 }
 
 GameObject& ObjectTree::copy(const GameObject& original, GameObject* parent) {
@@ -85,6 +78,7 @@ GameObject& ObjectTree::copy(const GameObject& original, GameObject* parent) {
         made = &copyTree(original, parent, objects, components);
     }
     remapReferences(objects, components);
+    audit::checkCopy(original, *made);
     if (!life_.held()) life_.wake(*made);
     return *made;
 }
@@ -152,6 +146,7 @@ void ObjectTree::release(const std::vector<GameObject*>& doomed) {
         o->destroyed_ = true;
         if (o->parent_ && o->parent_->survivesLoad_) std::erase(o->parent_->children_, o);
     }
+    audit::checkUnload(owned_, doomed);
 }
 
 void ObjectTree::sweep() {

@@ -45,7 +45,8 @@ public:
     bool removing() const { return removing_; }
     // The objects a scene unload takes, templates included: all of them, or all but survivors.
     std::vector<GameObject*> unloading(bool survivorsToo) const;
-    // Marks them removed and takes them out of surviving parents (their behaviours are done).
+    // Marks them removed and takes them out of surviving parents (their behaviours are done); the
+    // reference audit then reports any survivor still pointing into them.
     void release(const std::vector<GameObject*>& doomed);
     // Frees every removed object, after the scheduler and life cycle forgot their behaviours
     // (at the end of the removal pass when one is running).

@@ -74,6 +74,7 @@ void SceneLoader::tearDown() {
 void SceneLoader::perform(int buildIndex) {
     const bool wasLoading = loading_;
     loading_ = true;
+    engine_.store().commit();
     unload(false);
     build(buildIndex);
     loading_ = wasLoading;
