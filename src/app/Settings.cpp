@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -35,14 +36,16 @@ std::string shown(const json& value) {
 // is noted as a fault and leaves its field at the default; a missing member is no fault.
 class GroupReader {
 public:
-    GroupReader(const json* object, std::string path, std::vector<std::string>& faults)
-        : object_(object), path_(std::move(path)), faults_(&faults) {}
+    GroupReader(const json* object, std::string path, std::vector<std::string>& faults,
+                std::set<std::string>& known)
+        : object_(object), path_(std::move(path)), faults_(&faults), known_(&known) {}
 
     GroupReader group(const char* key) const {
         const json* value = find(key);
+        known_->insert(path_ + key + ".");
         if (value != nullptr && !value->is_object()) fault(key, *value, "an object");
         const bool usable = value != nullptr && value->is_object();
-        return GroupReader(usable ? value : nullptr, path_ + key + ".", *faults_);
+        return GroupReader(usable ? value : nullptr, path_ + key + ".", *faults_, *known_);
     }
 
     void text(const char* key, std::string& out) const {
@@ -109,7 +112,9 @@ private:
         return true;
     }
 
+    // Every key asked for is known, found or not: what is left in the file is unknown.
     const json* find(const char* key) const {
+        known_->insert(path_ + key);
         if (object_ == nullptr) return nullptr;
         const auto it = object_->find(key);
         return it == object_->end() ? nullptr : &*it;
@@ -123,7 +128,22 @@ private:
     const json* object_;
     std::string path_;
     std::vector<std::string>* faults_;
+    std::set<std::string>* known_;
 };
+
+// The members of `object` (at `path`) no reader asked for, and so on inside the known groups
+// ("name." marks a group, "name" any key).
+void listUnknown(const json& object, const std::string& path, const std::set<std::string>& known,
+                 std::vector<std::string>& unknown) {
+    for (const auto& [key, value] : object.items()) {
+        const std::string name = path + key;
+        if (known.count(name) == 0) {
+            unknown.push_back(name);
+        } else if (value.is_object() && known.count(name + ".") != 0) {
+            listUnknown(value, name + ".", known, unknown);
+        }
+    }
+}
 
 void readServices(const GroupReader& root, Settings& settings) {
     const GroupReader ads = root.group("ads");
@@ -241,11 +261,17 @@ SettingsLoad parseSettings(const std::string& text, const std::string& path) {
     }
 
     std::vector<std::string> faults;
-    const GroupReader reader(&root, "", faults);
+    std::set<std::string> known;
+    const GroupReader reader(&root, "", faults, known);
     readServices(reader, load.settings);
     readDesktop(reader, load.settings);
     if (!faults.empty()) {
         load.message = file + "has faults: " + joined(faults) + "; their defaults are used";
+    }
+    std::vector<std::string> unknown;
+    listUnknown(root, "", known, unknown);
+    if (!unknown.empty()) {
+        load.unknownKeys = file + "has keys this game does not know, ignored: " + joined(unknown);
     }
     return load;
 }

@@ -94,11 +94,15 @@ struct SettingsLoad {
     Settings settings;
     // Empty when the file was missing or wholly good; else it names the file and the faults.
     std::string message;
+    // Empty unless the file holds keys the game does not read (a misspelt "fulscreen"); else
+    // it names the file and those keys, by their dotted paths. They are no fault: a warning.
+    std::string unknownKeys;
 };
 
 // Reads the settings file at `path`. A missing file gives the defaults and no message. A file that
 // cannot be read or is not a JSON object gives the defaults; a key with a wrong type or an
-// out-of-range value keeps its default while the other keys are taken. Unknown keys are ignored.
+// out-of-range value keeps its default while the other keys are taken. Unknown keys are ignored
+// and listed in `unknownKeys`.
 SettingsLoad loadSettings(const std::string& path);
 
 // The same for text already read from the file at `path` (named in the message only).

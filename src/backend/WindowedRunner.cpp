@@ -6,6 +6,7 @@
 
 #include "app/Console.h"
 #include "app/GameSetup.h"
+#include "app/ProgramCommand.h"
 #include "backend/WindowedGame.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/GameArt.h"
@@ -40,9 +41,11 @@ int runWindowed(const CommandLine& cli, const Settings& settings) {
     std::string error;
     auto window = Window::open(windowOptions(cli, settings), error);
     if (!window) {
+        const std::string command = programCommand();
         std::cerr << "varno: " << error
                   << ": start it on a desktop, under `xvfb-run -s \"-screen 0 1280x720x24\" "
-                     "varno`, or with no window at all as `varno --headless`\n";
+                  << command << "`, or with no window at all as `" << command
+                  << " --headless --autopilot --frames 3600`\n";
         return 1;
     }
     auto engine = makeEngineOnScreen(cli, settings);

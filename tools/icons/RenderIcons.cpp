@@ -1,7 +1,8 @@
 // varno-icons: draws the game's icon at each size the desktop asks for and writes them as PNG
-// files into a folder, OUT/NxN.png, with the scalable one as OUT/scalable.svg. The icons are drawn by the game's own interface renderer in
-// a hidden window (SDL_VIDEODRIVER=offscreen needs no display). The pictures are stored in the
-// repository (tools/icons-update), so building or packaging the game needs no GL driver.
+// files into a folder, OUT/NxN.png, with the scalable one as OUT/scalable.svg. The icons are drawn
+// by the game's own interface renderer in a hidden window (SDL_VIDEODRIVER=offscreen needs no
+// display). The pictures are stored in the repository (tools/icons-update), so building or
+// packaging the game needs no GL driver.
 #include <SDL.h>
 
 #include <fstream>

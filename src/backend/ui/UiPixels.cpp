@@ -15,7 +15,8 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
         const unsigned a = rgba[i + 3];
         if (a == 0 || a == 255) continue;
         for (std::size_t k = 0; k < 3; ++k)
-            rgba[i + k] = static_cast<std::uint8_t>(std::min(255u, (rgba[i + k] * 255u + a / 2) / a));
+            rgba[i + k] =
+                static_cast<std::uint8_t>(std::min(255u, (rgba[i + k] * 255u + a / 2) / a));
     }
 }
 

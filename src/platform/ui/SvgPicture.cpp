@@ -13,10 +13,10 @@ constexpr float kTiny = 1e-3f;
 
 // A quad's corners as UiBatch stores them (two triangles: 0 1 2, 0 2 3).
 struct Quad {
-    const UiVertex& low;        // bottom left
-    const UiVertex& lowRight;   // bottom right
-    const UiVertex& high;       // top right
-    const UiVertex& highLeft;   // top left
+    const UiVertex& low;       // bottom left
+    const UiVertex& lowRight;  // bottom right
+    const UiVertex& high;      // top right
+    const UiVertex& highLeft;  // top left
 };
 
 std::string number(float value) {
@@ -151,8 +151,8 @@ private:
         }
         const float ring = q.low.shape.w;
         if (ring > 0.0f)
-            return " fill=\"none\" stroke=\"" + paint + "\" stroke-width=\"" + number(ring) +
-                   "\"" + opacityOf(low, "stroke-opacity");
+            return " fill=\"none\" stroke=\"" + paint + "\" stroke-width=\"" + number(ring) + "\"" +
+                   opacityOf(low, "stroke-opacity");
         return " fill=\"" + paint + "\"" + (low == high ? opacityOf(low, "fill-opacity") : "");
     }
 

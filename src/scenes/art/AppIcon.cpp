@@ -41,8 +41,9 @@ void appIcon(UiBatch& b, const Rect& area) {
               rgba(0xffffff, 0.7f), {.radius = s * 0.0125f});
     }
 
-    shapes::car(b, Rect{Vec2(tile.min.x + s * 0.12f, horizon - s * 0.3f),
-                        Vec2(tile.max.x - s * 0.04f, horizon + s * 0.2f)},
+    shapes::car(b,
+                Rect{Vec2(tile.min.x + s * 0.12f, horizon - s * 0.3f),
+                     Vec2(tile.max.x - s * 0.04f, horizon + s * 0.2f)},
                 0);
     shapes::coin(b, tile.max - Vec2(s * 0.24f, s * 0.22f), s * 0.26f);
 }

@@ -37,8 +37,7 @@ TEST(SvgPicture, EachShapeBecomesItsElement) {
          {}},
         {"ring stroked inside the edge",
          [&](UiBatch& b) { b.circle(Vec2(0.0f), 10.0f, Vec4(1.0f), 2.0f); },
-         {"fill=\"none\"", "stroke=\"#ffffff\"", "stroke-width=\"2\"", "width=\"18\"",
-          "rx=\"9\""},
+         {"fill=\"none\"", "stroke=\"#ffffff\"", "stroke-width=\"2\"", "width=\"18\"", "rx=\"9\""},
          {}},
         {"vertical gradient, bottom to top",
          [&](UiBatch& b) { b.gradientBox(r, Vec4(1.0f), Vec4(0.0f, 0.0f, 0.0f, 1.0f), {}); },
@@ -70,8 +69,10 @@ TEST(SvgPicture, EachShapeBecomesItsElement) {
         c.draw(batch);
         const SvgPicture svg = svgOf(batch, Vec2(64.0f, 48.0f));
         EXPECT_EQ(svg.skipped, 0);
-        for (const std::string& text : c.present) EXPECT_THAT(svg.text, HasSubstr(text));
-        for (const std::string& text : c.absent) EXPECT_THAT(svg.text, Not(HasSubstr(text)));
+        for (const std::string& text : c.present)
+            EXPECT_THAT(svg.text, HasSubstr(text));
+        for (const std::string& text : c.absent)
+            EXPECT_THAT(svg.text, Not(HasSubstr(text)));
     }
 }
 
