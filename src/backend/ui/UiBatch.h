@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/ui/CanvasLayout.h"
 #include "backend/ui/Font.h"
+#include "platform/CanvasLayout.h"
 #include "platform/Widgets.h"
 
 namespace varno::ui {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "backend/gl/Shader.h"
-#include "backend/ui/CanvasLayout.h"
 #include "backend/ui/UiBatch.h"
+#include "platform/CanvasLayout.h"
 
 namespace varno::ui {
 

@@ -5,9 +5,9 @@
 // is recorded in drawing order for the pointer.
 #include <vector>
 
-#include "backend/ui/CanvasLayout.h"
 #include "backend/ui/Icons.h"
 #include "backend/ui/UiBatch.h"
+#include "platform/CanvasLayout.h"
 
 namespace varno {
 class Engine;
@@ -16,12 +16,6 @@ class Button;
 }  // namespace varno
 
 namespace varno::ui {
-
-struct HitTarget {
-    glm::mat3 toRect{1.0f};  // canvas point -> the widget's unmoved canvas rectangle
-    Rect rect;
-    GameObject* object = nullptr;
-};
 
 class WidgetPainter {
 public:

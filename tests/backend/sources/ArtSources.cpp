@@ -13,3 +13,4 @@
 #include "backend/art/SceneryParts.cpp"
 #include "backend/art/Showroom.cpp"
 #include "backend/art/Traffic.cpp"
+#include "backend/audio/ClipSynth.cpp"

@@ -1,5 +1,4 @@
 // Window-free parts of the interface (see ArtSources.cpp for why they are compiled here).
-#include "backend/ui/CanvasLayout.cpp"
 #include "backend/ui/Font.cpp"
 #include "backend/ui/IconShapes.cpp"
 #include "backend/ui/Icons.cpp"

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "backend/ui/WidgetPainter.h"
+#include "platform/CanvasLayout.h"
 
 namespace varno {
 class Button;
@@ -14,9 +14,6 @@ class Engine;
 }  // namespace varno
 
 namespace varno::input {
-
-// Whether a control remembered during the scene load counted by sceneLoads is still there.
-bool controlAlive(Engine& engine, const Button* button, int sceneLoads);
 
 class PointerRouter {
 public:

@@ -1,10 +1,8 @@
 #pragma once
-// One windowed frame: window events and input -> the engine's frame -> the scene, the interface
-// and the overlays drawn -> sound updated -> swap. It is also the console's host in scripted runs.
-#include <SDL.h>
-
+// One windowed frame: the platform layer's events and input -> the engine's frame -> the scene,
+// the interface and the overlays drawn -> sound updated -> present. It is also the console's host
+// in scripted runs. Keys go through the key routing, the pointer to the controls drawn last.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,26 +10,29 @@
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/KeyRouting.h"
+#include "app/Overlays.h"
+#include "app/PointerRouter.h"
 #include "app/Settings.h"
-#include "backend/Window.h"
+#include "app/TouchTracker.h"
 #include "backend/art/MeshLibrary.h"
 #include "backend/audio/AudioMixer.h"
-#include "backend/input/InputRouter.h"
 #include "backend/render/RenderScale.h"
 #include "backend/render/SceneRenderer.h"
 #include "backend/ui/Font.h"
-#include "backend/ui/Overlays.h"
 #include "backend/ui/UiBatch.h"
 #include "backend/ui/UiRenderer.h"
 #include "backend/ui/WidgetPainter.h"
+#include "platform/PlatformLayer.h"
 
 namespace varno {
 
 class Engine;
 
-class WindowedGame : public ConsoleHost {
+class WindowedGame : public ConsoleHost, private PlatformEvents {
 public:
-    WindowedGame(Engine& engine, Window& window, const CommandLine& cli, const Settings& settings);
+    WindowedGame(Engine& engine, PlatformWindow& window, const CommandLine& cli,
+                 const Settings& settings);
     ~WindowedGame() override;
 
     // False with the reason when the renderer could not be set up.
@@ -42,18 +43,26 @@ public:
     void stepFrame(float dt) override;
     bool screenshot(const std::string& path, std::string& error) override;
     bool finished() const override;
+    KeyRouting& keys() override { return keys_; }
 
 private:
-    void pumpEvents();
-    // While an overlay covers the game it takes the pointer and Esc; true when it took this.
-    bool toOverlay(const SDL_Event& e);
+    void pointer(const PointerEvent& event) override;
+    void key(const KeyEvent& event) override;
+    void pad(const PadEvent& event) override;
+    void stick(const StickEvent& event) override;
+    void visible(bool shown) override;
+    void clipboardChanged() override;
+    void closed() override { closed_ = true; }
+
+    // The targets of the frame last drawn; none when the scene changed since.
+    const std::vector<ui::HitTarget>& drawnTargets() const;
     void mirrorClipboard();
     void measure();
     void reportFrameTimes() const;
     void draw();
 
     Engine& engine_;
-    Window& window_;
+    PlatformWindow& window_;
     long frameLimit_;
     long frames_ = 0;
     bool closed_ = false;
@@ -67,10 +76,14 @@ private:
     ui::WidgetPainter painter_;
     ui::Canvas canvas_;
     int paintedSceneLoads_ = -1;
-    input::InputRouter input_;
+    KeyRouting keys_;
+    input::PointerRouter pointers_;
+    input::TouchTracker touch_;
+    bool focusPauses_;  // not in scripted runs, where the console's `pause` does
+    bool focused_ = true;
     ui::Overlays overlays_;
     ui::FrameStats stats_;
-    std::uint64_t lastFrameAt_ = 0;
+    double lastFrameAt_ = 0.0;
     std::vector<float> frameTimes_;  // wall milliseconds per frame, kept for the closing report
     std::optional<Autopilot> autopilot_;
     audio::AudioMixer audio_;

@@ -5,8 +5,8 @@
 // when the game opens them, and the F3 panel with the frame time.
 #include <string>
 
-#include "backend/ui/CanvasLayout.h"
 #include "backend/ui/UiBatch.h"
+#include "platform/CanvasLayout.h"
 
 namespace varno {
 class Engine;

@@ -1,4 +1,4 @@
-#include "backend/ui/CanvasLayout.h"
+#include "platform/CanvasLayout.h"
 
 #include <algorithm>
 #include <cmath>

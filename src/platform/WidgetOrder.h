@@ -1,0 +1,29 @@
+#pragma once
+// The order widgets are drawn in, without a window: objects active in the hierarchy, each parent
+// before its children, roots and siblings in creation order. The last in this order is drawn on
+// top, so keys and the pointer agree with the picture on what is topmost.
+#include <initializer_list>
+#include <vector>
+
+namespace varno {
+
+class Engine;
+class GameObject;
+class Button;
+enum class ControlRole;
+
+// Fills `out` (cleared first; its room is kept, so a repeated call allocates nothing).
+void widgetDrawingOrder(const Engine& engine, std::vector<GameObject*>& out);
+
+// Whether a control can be pressed now: interactable, active in the hierarchy and not removed.
+bool usableControl(const Button* button);
+
+// The topmost usable control with one of those roles in `order`, null when there is none.
+Button* topmostControl(const std::vector<GameObject*>& order,
+                       std::initializer_list<ControlRole> roles);
+
+// Whether a control remembered during the scene load counted by `sceneLoads` is still there, so
+// that letting it go later calls nothing on what a scene load or a removal took away.
+bool controlStillThere(const Engine& engine, const Button* button, int sceneLoads);
+
+}  // namespace varno
