@@ -6,7 +6,7 @@
 #include <string>
 
 #include "backend/ui/UiBatch.h"
-#include "platform/CanvasLayout.h"
+#include "platform/ui/CanvasLayout.h"
 
 namespace varno {
 class Engine;

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/CanvasLayout.h"
+#include "backend/ui/WidgetPainter.h"
 
 namespace varno {
 class Button;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "backend/ui/Font.h"
-#include "platform/CanvasLayout.h"
+#include "platform/ui/CanvasLayout.h"
 #include "platform/Widgets.h"
 
 namespace varno::ui {

@@ -8,7 +8,7 @@
 
 #include "backend/gl/Shader.h"
 #include "backend/ui/UiBatch.h"
-#include "platform/CanvasLayout.h"
+#include "platform/ui/CanvasLayout.h"
 
 namespace varno::ui {
 

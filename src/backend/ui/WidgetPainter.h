@@ -7,7 +7,7 @@
 
 #include "backend/ui/Icons.h"
 #include "backend/ui/UiBatch.h"
-#include "platform/CanvasLayout.h"
+#include "platform/ui/CanvasLayout.h"
 
 namespace varno {
 class Engine;
@@ -16,6 +16,12 @@ class Button;
 }  // namespace varno
 
 namespace varno::ui {
+
+struct HitTarget {
+    glm::mat3 toRect{1.0f};  // canvas point -> the widget's unmoved canvas rectangle
+    Rect rect;
+    GameObject* object = nullptr;
+};
 
 class WidgetPainter {
 public:

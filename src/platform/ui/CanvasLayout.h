@@ -5,10 +5,6 @@
 #include "platform/Math.h"
 #include "platform/Widgets.h"
 
-namespace varno {
-class GameObject;
-}
-
 namespace varno::ui {
 
 inline constexpr Vec2 kReference{1280.0f, 720.0f};
@@ -31,13 +27,6 @@ struct Canvas {
     Rect rect() const { return Rect{Vec2(0.0f), size}; }
     // A window point in pixels (origin top left, y down) on the canvas.
     Vec2 fromPixels(const Vec2& pixel) const;
-};
-
-// Something drawn that the pointer can aim at: a picture or a control.
-struct HitTarget {
-    glm::mat3 toRect{1.0f};  // canvas point -> the widget's unmoved canvas rectangle
-    Rect rect;
-    GameObject* object = nullptr;
 };
 
 // Where a widget's layout puts it inside its parent's rectangle. A widget at least as large as

@@ -1,4 +1,4 @@
-#include "platform/CanvasLayout.h"
+#include "platform/ui/CanvasLayout.h"
 
 #include <algorithm>
 #include <cmath>
