@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/render/ModelMotion.h"
-#include "backend/ui/UiMotion.h"
+#include "scenes/art/UiMotion.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 

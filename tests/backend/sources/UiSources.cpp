@@ -3,5 +3,4 @@
 #include "backend/ui/IconShapes.cpp"
 #include "backend/ui/Icons.cpp"
 #include "backend/ui/UiBatch.cpp"
-#include "backend/ui/UiMotion.cpp"
 #include "backend/ui/WidgetPainter.cpp"

@@ -1,4 +1,4 @@
-#include "backend/ui/UiMotion.h"
+#include "scenes/art/UiMotion.h"
 
 #include <algorithm>
 #include <cmath>
