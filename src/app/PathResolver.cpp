@@ -3,6 +3,7 @@
 #include "app/ServiceValues.h"
 #include "app/WidgetRect.h"
 #include "platform/Engine.h"
+#include "scenes/art/GameLook.h"
 
 namespace varno {
 namespace {
@@ -62,7 +63,8 @@ Node objectMember(Engine& engine, GameObject& o, std::string_view name, std::str
     if (name == "rect" && o.getComponent<Widget>())
         return Node::leaf([&engine, &o] {
             const Screen& s = engine.screen();
-            return Value(formatPixelRect(drawnRect(engine, o, s.width, s.height)));
+            static const ui::GameLook look;
+            return Value(formatPixelRect(drawnRect(engine, o, look, s.width, s.height)));
         });
     if (Component* c = o.componentByClass(name)) return Node::ofComponent(c);
     for (const auto& c : o.components())

@@ -6,8 +6,8 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Value.h"
+#include "platform/ui/WidgetLook.h"
 #include "platform/ui/WidgetPlacement.h"
-#include "scenes/art/UiMotion.h"
 
 namespace varno {
 namespace {
@@ -21,10 +21,10 @@ struct Placed {
 };
 
 // One step down the painter's walk: the object's own placement and its animation.
-bool placeStep(const GameObject& o, double now, Placed& p) {
+bool placeStep(const GameObject& o, const ui::WidgetLook& look, double now, Placed& p) {
     p.transform = p.transform * ui::placement(o, p.rect);
     if (const Animator* a = o.getComponent<Animator>()) {
-        const ui::Motion m = ui::motionOf(*a, now);
+        const ui::Motion m = look.motion(*a, now);
         if (m.hidden) return false;
         p.transform = ui::animated(p.transform, p.rect, m.offset, m.turn, m.scale);
         p.alpha *= m.alpha;
@@ -44,8 +44,8 @@ Rect childRect(const GameObject& parent, const Rect& rect, const GameObject& chi
 
 }  // namespace
 
-std::optional<PixelRect> drawnRect(const Engine& engine, const GameObject& object, int pixelWidth,
-                                   int pixelHeight) {
+std::optional<PixelRect> drawnRect(const Engine& engine, const GameObject& object,
+                                   const ui::WidgetLook& look, int pixelWidth, int pixelHeight) {
     if (!ui::drawnObject(object)) return std::nullopt;
     std::vector<const GameObject*> chain;
     for (const GameObject* o = &object; o; o = o->parent())
@@ -58,7 +58,7 @@ std::optional<PixelRect> drawnRect(const Engine& engine, const GameObject& objec
     p.rect = ui::rootRect(*chain.front(), canvas.rect());
     for (std::size_t i = 0; i < chain.size(); ++i) {
         if (i > 0) p.rect = childRect(*chain[i - 1], p.rect, *chain[i]);
-        if (!placeStep(*chain[i], now, p)) return std::nullopt;
+        if (!placeStep(*chain[i], look, now, p)) return std::nullopt;
     }
     Vec2 lo(1e30f), hi(-1e30f);
     for (const Vec2 corner : {p.rect.min, p.rect.max, Vec2(p.rect.min.x, p.rect.max.y),

@@ -10,13 +10,18 @@ namespace varno {
 class Engine;
 class GameObject;
 
+namespace ui {
+class WidgetLook;
+}
+
 struct PixelRect {
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
 };
 
-// Nothing when the object is not drawn now (switched off, or hidden by its animation).
-std::optional<PixelRect> drawnRect(const Engine& engine, const GameObject& object, int pixelWidth,
-                                   int pixelHeight);
+// Nothing when the object is not drawn now (switched off, or hidden by its animation). The look
+// says what animations do, as it does for the painter.
+std::optional<PixelRect> drawnRect(const Engine& engine, const GameObject& object,
+                                   const ui::WidgetLook& look, int pixelWidth, int pixelHeight);
 
 // "x,y,w,h"; "0,0,0,0" for nothing drawn.
 std::string formatPixelRect(const std::optional<PixelRect>& rect);

@@ -20,21 +20,21 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 
 }  // namespace
 
-WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const CommandLine& cli,
-                           const Settings& settings)
+WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const art::ArtSet& art,
+                           const CommandLine& cli, const Settings& settings)
     : engine_(engine),
       window_(window),
       frameLimit_(cli.frames),
-      scene_(library_),
+      renderer_(art),
       // Scripted runs keep every frame full size: the same script draws the same pictures.
       renderScale_(cli.script.empty() && gl::softwareRenderer()),
+      painter_(*art.widgets),
       keys_(settings.keys),
       focusPauses_(cli.script.empty()),
       overlays_(!cli.script.empty()),
-      audio_(settings.volume) {
-    if (!scene_.init(window.gles(), setupError_)) return;
+      audio_(settings.volume, *art.clips) {
     if (!font_.load(kFontPath, setupError_)) return;
-    if (!uiRenderer_.init(font_, window.gles(), setupError_)) return;
+    if (!renderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
     frameTimes_.reserve(kKeptFrameTimes);
     if (cli.autopilot && cli.script.empty()) autopilot_.emplace(engine_, cli.seed);
@@ -159,12 +159,13 @@ void WindowedGame::draw() {
     if (painter_.covered() || overlays_.covers(engine_)) {
         gl::clearFrame(w, h);
     } else {
-        scene_.render(engine_, w, h, renderScale_.scale());
+        renderer_.drawScene(engine_, w, h, renderScale_.scale());
     }
-    stats_.drawCalls = scene_.stats().drawCalls + static_cast<int>(batch_.runs().size());
-    stats_.instances = scene_.stats().instances;
-    stats_.triangles = scene_.stats().triangles;
-    uiRenderer_.draw(batch_, canvas_, w, h);
+    const render::SceneStats& scene = renderer_.sceneStats();
+    stats_.drawCalls = scene.drawCalls + static_cast<int>(batch_.runs().size());
+    stats_.instances = scene.instances;
+    stats_.triangles = scene.triangles;
+    renderer_.drawInterface(batch_, canvas_, w, h);
 }
 
 void WindowedGame::stepFrame(float dt) {

@@ -7,6 +7,7 @@
 #include "app/WindowedGame.h"
 #include "backend/Window.h"
 #include "scenes/Scenes.h"
+#include "scenes/art/GameArt.h"
 
 namespace varno {
 namespace {
@@ -32,7 +33,8 @@ int runWindowed(const CommandLine& cli, const Settings& settings) {
         return 1;
     }
     auto engine = makeGameEngine(cli, settings);
-    WindowedGame game(*engine, *window, cli, settings);
+    const art::ArtSet art = art::gameArt();
+    WindowedGame game(*engine, *window, art, cli, settings);
     if (!game.ready(error)) {
         std::cerr << "varno: " << error << "\n";
         return 1;

@@ -7,8 +7,9 @@
 
 #include "app/PointerRouter.h"
 #include "app/WidgetRect.h"
-#include "backend/ui/WidgetPainter.h"
 #include "platform/Animator.h"
+#include "platform/ui/WidgetPainter.h"
+#include "scenes/art/GameLook.h"
 #include "support/GameFixture.h"
 
 namespace varno::test {
@@ -35,7 +36,8 @@ protected:
         painter.paint(*engine, ui::Canvas::fit(s.width, s.height), batch);
         return painter.targets();
     }
-    ui::WidgetPainter painter;
+    ui::GameLook look;
+    ui::WidgetPainter painter{look};
     ui::UiBatch batch;
 };
 

@@ -7,21 +7,9 @@
 //   flag "spin"                    wobbles while set (the wheel button while spins are left)
 //   any other state                a short pop when played
 // A controller never played and without flags hides its widget until its first state.
-#include "platform/Math.h"
-
-namespace varno {
-class Animator;
-}
+#include "platform/ui/WidgetLook.h"
 
 namespace varno::ui {
-
-struct Motion {
-    Vec2 offset{0.0f};
-    float scale = 1.0f;
-    float turn = 0.0f;  // degrees, anticlockwise
-    float alpha = 1.0f;
-    bool hidden = false;
-};
 
 // `now` is the real clock the animator's playedAt() uses.
 Motion motionOf(const Animator& animator, double now);
