@@ -29,9 +29,8 @@ WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const art::Ar
       // Scripted runs keep every frame full size: the same script draws the same pictures.
       renderScale_(cli.script.empty() && gl::softwareRenderer()),
       painter_(*art.widgets),
-      keys_(settings.keys),
-      focusPauses_(cli.script.empty()),
       overlays_(!cli.script.empty()),
+      input_(engine, overlays_, settings.keys, cli.script.empty()),
       audio_(settings.volume, *art.clips) {
     if (!font_.load(kFontPath, setupError_)) return;
     if (!renderer_.init(font_, window.gles(), setupError_)) return;
@@ -75,63 +74,15 @@ void WindowedGame::run() {
     }
 }
 
-const std::vector<ui::HitTarget>& WindowedGame::drawnTargets() const {
-    static const std::vector<ui::HitTarget> kNone;
-    return paintedSceneLoads_ == engine_.sceneLoads() ? painter_.targets() : kNone;
-}
-
-// While an overlay covers the game it takes presses and releases; fingers still move the touch.
-void WindowedGame::pointer(const PointerEvent& e) {
-    using Kind = PointerEvent::Kind;
-    const Vec2 onCanvas = canvas_.fromPixels(e.pixel);
-    const Vec2 touchPoint(e.pixel.x, static_cast<float>(window_.pixelHeight()) - e.pixel.y);
-    if (overlays_.blocking(engine_)) {
-        if (e.kind != Kind::Move) overlays_.pointer(engine_, onCanvas, e.kind == Kind::Down);
-        if (e.kind != Kind::Move || e.pointer == 0) return;
-    }
-    switch (e.kind) {
-        case Kind::Down:
-            pointers_.press(engine_, drawnTargets(), e.pointer, onCanvas);
-            touch_.down(touchPoint);
-            break;
-        case Kind::Up:
-            pointers_.release(engine_, drawnTargets(), e.pointer, onCanvas);
-            touch_.up(touchPoint);
-            break;
-        case Kind::Move:
-            touch_.move(touchPoint);
-            break;
-    }
-}
-
-// F11 and F3 work everywhere; while an overlay covers the game it takes back and nothing else.
 void WindowedGame::key(const KeyEvent& e) {
-    const KeyRouting::Action action = keys_.actionOf(e.name);
-    if (e.down && action == KeyRouting::Action::Fullscreen) return window_.toggleFullscreen();
-    if (e.down && action == KeyRouting::Action::Stats) return overlays_.toggleStats();
-    if (overlays_.blocking(engine_)) {
-        if (e.down && action == KeyRouting::Action::Back) overlays_.escape(engine_);
-        return;
+    switch (input_.key(e)) {
+        case KeyRouting::Action::Fullscreen:
+            return window_.toggleFullscreen();
+        case KeyRouting::Action::Stats:
+            return overlays_.toggleStats();
+        default:
+            return;
     }
-    keys_.key(engine_, e);
-}
-
-void WindowedGame::pad(const PadEvent& e) {
-    if (!overlays_.blocking(engine_)) return keys_.pad(engine_, e);
-    const bool back = e.button == PadButton::East || e.button == PadButton::Start;
-    if (e.down && back) overlays_.escape(engine_);
-}
-
-void WindowedGame::stick(const StickEvent& e) {
-    keys_.stick(engine_, e);
-}
-
-// Losing the window lets every pointer go without a click, and is the pause notification.
-void WindowedGame::visible(bool shown) {
-    if (shown == focused_) return;
-    focused_ = shown;
-    if (!shown) pointers_.cancel(engine_);
-    if (focusPauses_) engine_.setApplicationPaused(!shown);
 }
 
 void WindowedGame::clipboardChanged() {
@@ -154,7 +105,7 @@ void WindowedGame::draw() {
     canvas_ = ui::Canvas::fit(w, h);
     batch_.clear();
     painter_.paint(engine_, canvas_, batch_);
-    paintedSceneLoads_ = engine_.sceneLoads();
+    input_.drawn(painter_.targets(), engine_.sceneLoads(), canvas_, h);
     overlays_.paint(engine_, canvas_, batch_, stats_);
     if (painter_.covered() || overlays_.covers(engine_)) {
         gl::clearFrame(w, h);
@@ -171,7 +122,7 @@ void WindowedGame::draw() {
 void WindowedGame::stepFrame(float dt) {
     if (finished()) return;
     window_.pumpEvents(*this);
-    touch_.apply(engine_.input());
+    input_.beginFrame();
     overlays_.update(engine_, dt);
     if (autopilot_) autopilot_->beforeFrame();
     engine_.frame(dt);

@@ -10,11 +10,9 @@
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/Console.h"
-#include "app/KeyRouting.h"
 #include "app/Overlays.h"
-#include "app/PointerRouter.h"
 #include "app/Settings.h"
-#include "app/TouchTracker.h"
+#include "app/WindowInput.h"
 #include "backend/audio/AudioMixer.h"
 #include "backend/gl/GlRenderer.h"
 #include "platform/PlatformLayer.h"
@@ -43,19 +41,17 @@ public:
     void stepFrame(float dt) override;
     bool screenshot(const std::string& path, std::string& error) override;
     bool finished() const override;
-    KeyRouting& keys() override { return keys_; }
+    KeyRouting& keys() override { return input_.keys(); }
 
 private:
-    void pointer(const PointerEvent& event) override;
+    void pointer(const PointerEvent& event) override { input_.pointer(event); }
     void key(const KeyEvent& event) override;
-    void pad(const PadEvent& event) override;
-    void stick(const StickEvent& event) override;
-    void visible(bool shown) override;
+    void pad(const PadEvent& event) override { input_.pad(event); }
+    void stick(const StickEvent& event) override { input_.stick(event); }
+    void visible(bool shown) override { input_.visible(shown); }
     void clipboardChanged() override;
     void closed() override { closed_ = true; }
 
-    // The targets of the frame last drawn; none when the scene changed since.
-    const std::vector<ui::HitTarget>& drawnTargets() const;
     void mirrorClipboard();
     void measure();
     void reportFrameTimes() const;
@@ -73,13 +69,8 @@ private:
     ui::UiBatch batch_;
     ui::WidgetPainter painter_;
     ui::Canvas canvas_;
-    int paintedSceneLoads_ = -1;
-    KeyRouting keys_;
-    input::PointerRouter pointers_;
-    input::TouchTracker touch_;
-    bool focusPauses_;  // not in scripted runs, where the console's `pause` does
-    bool focused_ = true;
     ui::Overlays overlays_;
+    WindowInput input_;  // focus pauses only unscripted: scripts pause with the console
     ui::FrameStats stats_;
     double lastFrameAt_ = 0.0;
     std::vector<float> frameTimes_;  // wall milliseconds per frame, kept for the closing report
