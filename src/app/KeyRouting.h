@@ -15,6 +15,7 @@
 
 #include "app/Settings.h"
 #include "platform/InputEvents.h"
+#include "platform/WidgetOrder.h"
 
 namespace varno {
 
@@ -49,7 +50,7 @@ private:
     std::array<int, 2> steeringLoads_{-1, -1};
     std::array<int, 2> steerSources_{};  // keys, d-pad and stick holding each side
     int stickSide_ = 0;                  // -1 left, 0 centre, 1 right
-    std::vector<GameObject*> order_;     // drawing order, recycled between presses
+    std::vector<DrawnObject> order_;     // drawing order, recycled between presses
 };
 
 }  // namespace varno

@@ -5,39 +5,53 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
+#include "platform/ui/WidgetPlacement.h"
 
 namespace varno {
 namespace {
 
-bool drawn(const GameObject& o) {
-    return o.activeInHierarchy() && !o.destroyed();
+using ui::Rect;
+
+bool partOfControl(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->getComponent<Button>()) return true;
+    return false;
 }
 
-void addTree(GameObject& o, std::vector<GameObject*>& out) {
-    out.push_back(&o);
+bool covers(const GameObject& o, const Rect& rect, const Rect& canvas) {
+    return o.getComponent<Image>() && rect.min.x <= canvas.min.x && rect.min.y <= canvas.min.y &&
+           rect.max.x >= canvas.max.x && rect.max.y >= canvas.max.y && !partOfControl(o);
+}
+
+void addTree(GameObject& o, const Rect& rect, const Rect& canvas, std::vector<DrawnObject>& out) {
+    out.push_back(DrawnObject{&o, covers(o, rect, canvas)});
+    ui::ChildPlacer cells(o, rect);
     for (GameObject* child : o.children())
-        if (drawn(*child)) addTree(*child, out);
+        if (ui::drawnObject(*child)) addTree(*child, cells.next(*child), canvas, out);
 }
 
 }  // namespace
 
-void widgetDrawingOrder(const Engine& engine, std::vector<GameObject*>& out) {
+void widgetDrawingOrder(Engine& engine, std::vector<DrawnObject>& out) {
     out.clear();
+    const Screen& screen = engine.screen();
+    const Rect canvas = ui::Canvas::fit(screen.width, screen.height).rect();
     for (GameObject* o : engine.objects())
-        if (!o->parent() && drawn(*o)) addTree(*o, out);
+        if (!o->parent() && ui::drawnObject(*o)) addTree(*o, ui::rootRect(*o, canvas), canvas, out);
 }
 
 bool usableControl(const Button* button) {
-    return button && button->interactable && drawn(button->gameObject());
+    return button && button->interactable && ui::drawnObject(button->gameObject());
 }
 
-Button* topmostControl(const std::vector<GameObject*>& order,
+Button* topmostControl(const std::vector<DrawnObject>& order,
                        std::initializer_list<ControlRole> roles) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Button* b = (*it)->getComponent<Button>();
-        if (!usableControl(b)) continue;
-        for (ControlRole role : roles)
-            if (b->role == role) return b;
+        Button* b = it->object->getComponent<Button>();
+        if (usableControl(b))
+            for (ControlRole role : roles)
+                if (b->role == role) return b;
+        if (it->coversCanvas) return nullptr;
     }
     return nullptr;
 }

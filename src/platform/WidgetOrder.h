@@ -12,14 +12,23 @@ class GameObject;
 class Button;
 enum class ControlRole;
 
-// Fills `out` (cleared first; its room is kept, so a repeated call allocates nothing).
-void widgetDrawingOrder(const Engine& engine, std::vector<GameObject*>& out);
+struct DrawnObject {
+    GameObject* object = nullptr;
+    // A picture over the whole canvas, not part of a control: like the pointer, keys reach
+    // nothing drawn before it (a panel's cover, a loading screen).
+    bool coversCanvas = false;
+};
+
+// Fills `out` (cleared first; its room is kept, so a repeated call allocates nothing), laid out
+// on the canvas of the engine's screen.
+void widgetDrawingOrder(Engine& engine, std::vector<DrawnObject>& out);
 
 // Whether a control can be pressed now: interactable, active in the hierarchy and not removed.
 bool usableControl(const Button* button);
 
-// The topmost usable control with one of those roles in `order`, null when there is none.
-Button* topmostControl(const std::vector<GameObject*>& order,
+// The topmost usable control with one of those roles in `order` that no covering picture hides,
+// null when there is none.
+Button* topmostControl(const std::vector<DrawnObject>& order,
                        std::initializer_list<ControlRole> roles);
 
 // Whether a control remembered during the scene load counted by `sceneLoads` is still there, so

@@ -18,6 +18,11 @@ protected:
         runOk("profile clear\nscene 1\nstep 30\nkey Return\nstep 60");
         ASSERT_TRUE(car().startRun);
     }
+    // The menu once the garage's splash is gone (nothing can be pressed under it).
+    void openGarage() {
+        openReturningMenu();
+        runOk("until $GarageSplash.activeInHierarchy == false 300");
+    }
     CarMovement& car() { return find<CarMovement>(); }
     float distance() { return car().missionDistance; }
     // Where the car heads after a steering source is held for a while and let go.
@@ -79,7 +84,7 @@ TEST_F(KeyRoutingTest, ConfirmKeysTapTheStartOfADriveAndThePlayControlOfTheMenu)
         EXPECT_TRUE(car().startRun);
         EXPECT_FALSE(active("TaptoStart"));
 
-        openReturningMenu();
+        openGarage();
         runOk(std::string("key ") + key);
         EXPECT_TRUE(active("LoadingScreen")) << "the play control started a drive";
     }
@@ -101,7 +106,7 @@ TEST_F(KeyRoutingTest, EscapeClosesTheTopmostMenuPanel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        openReturningMenu();
+        openGarage();
         runOk(c.open);
         ASSERT_TRUE(active(c.panel));
         runOk("key Escape");
@@ -110,7 +115,7 @@ TEST_F(KeyRoutingTest, EscapeClosesTheTopmostMenuPanel) {
         EXPECT_EQ(get("@scene.index"), "0");
     }
     // The wheel opened over the power garage: the first Esc closes both, as the back control does.
-    openReturningMenu();
+    openGarage();
     runOk("click $PowerButton\nclick $SpinnerButton\nkey Escape");
     EXPECT_FALSE(active("SpinnerPanel"));
     EXPECT_FALSE(active("DurationPanel"));
@@ -118,8 +123,25 @@ TEST_F(KeyRoutingTest, EscapeClosesTheTopmostMenuPanel) {
     EXPECT_TRUE(active("LoadingScreen")) << "back in the showcase, confirm plays again";
 }
 
-TEST_F(KeyRoutingTest, EscapeWithNothingToCloseDoesNothing) {
+TEST_F(KeyRoutingTest, KeysReachNothingUnderTheGaragesSplash) {
     openReturningMenu();
+    ASSERT_TRUE(active("GarageSplash"));
+    runOk("key Return\nclick $coinsButton\nkey Escape");
+    EXPECT_FALSE(active("LoadingScreen")) << "no drive started behind the splash";
+    EXPECT_TRUE(active("ShopRoot")) << "nor was the shop closed";
+}
+
+// The results cover the pause control: Esc there pauses nothing.
+TEST_F(KeyRoutingTest, EscapeOnTheResultsLeavesThemAsTheyAre) {
+    startDrive();
+    runOk("until CarMovement.startRun == false 20000\nclick $no_continue\nkey Escape");
+    EXPECT_TRUE(active("ResultsPanel"));
+    EXPECT_FALSE(active("PausePanel"));
+    EXPECT_EQ(get("@time.scale"), "1");
+}
+
+TEST_F(KeyRoutingTest, EscapeWithNothingToCloseDoesNothing) {
+    openGarage();
     runOk("key Escape\nkey P");
     EXPECT_FALSE(active("LoadingScreen"));
     EXPECT_EQ(get("@scene.index"), "0");

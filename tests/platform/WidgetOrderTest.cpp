@@ -24,8 +24,8 @@ protected:
     std::string names() {
         widgetDrawingOrder(engine, order);
         std::string out;
-        for (const GameObject* o : order)
-            out += (out.empty() ? "" : " ") + o->name;
+        for (const DrawnObject& d : order)
+            out += (out.empty() ? "" : " ") + d.object->name + (d.coversCanvas ? "*" : "");
         return out;
     }
     Button* topmost(std::initializer_list<ControlRole> roles) {
@@ -33,7 +33,7 @@ protected:
         return topmostControl(order, roles);
     }
     Engine engine;
-    std::vector<GameObject*> order;
+    std::vector<DrawnObject> order;
 };
 
 TEST_F(WidgetOrderTest, ParentsComeBeforeTheirChildrenAndSiblingsInCreationOrder) {
@@ -81,6 +81,36 @@ TEST_F(WidgetOrderTest, BackIsTheTopmostControlThatPausesOrCloses) {
     EXPECT_EQ(topmost({ControlRole::Back, ControlRole::Close}), &close);
     panel.setActive(false);
     EXPECT_EQ(topmost({ControlRole::Back, ControlRole::Close}), &onPause);
+}
+
+// Like the pointer, keys reach nothing under a picture over the whole canvas: a panel's cover or
+// a loading screen. What the cover holds is drawn after it and stays reachable.
+TEST_F(WidgetOrderTest, APictureOverTheWholeCanvasHidesTheControlsBeforeIt) {
+    Button& pause = control("Pause", ControlRole::Back);
+    GameObject& cover = engine.createObject("Cover");
+    cover.addComponent<Image>().rect.size = Vec2(1280.0f, 720.0f);
+    Button& resume = control("Resume", ControlRole::Back, &cover);
+    Image& small = engine.createObject("Badge").addComponent<Image>();
+    small.rect.size = Vec2(1200.0f, 700.0f);
+    EXPECT_EQ(names(), "Pause Cover* Resume Badge");
+    EXPECT_EQ(topmost({ControlRole::Back}), &resume) << "a smaller picture hides nothing";
+    resume.interactable = false;
+    EXPECT_EQ(topmost({ControlRole::Back}), nullptr) << "the pause control is under the cover";
+    cover.setActive(false);
+    EXPECT_EQ(topmost({ControlRole::Back}), &pause);
+    // A backdrop stretches with a wider canvas and still covers it; a picture of the canvas's
+    // height but the reference width does not.
+    cover.setActive(true);
+    Image& wide = engine.createObject("Wide").addComponent<Image>();
+    wide.rect.size = Vec2(1280.0f, 720.0f);
+    Image& narrow = engine.createObject("Narrow").addComponent<Image>();
+    narrow.rect.size = Vec2(1280.0f, 719.0f);
+    engine.screen() = Screen{1920, 720};
+    EXPECT_EQ(names(), "Pause Cover* Resume Badge Wide* Narrow");
+    // A picture inside a control belongs to it and hides nothing of its own.
+    Button& big = control("Big", ControlRole::None);
+    big.gameObject().getComponent<Image>()->rect.size = Vec2(1280.0f, 720.0f);
+    EXPECT_EQ(names(), "Pause Cover* Resume Badge Wide* Narrow Big");
 }
 
 TEST_F(WidgetOrderTest, AControlIsStillThereOnlyInTheSceneLoadItWasFoundIn) {
