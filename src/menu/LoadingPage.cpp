@@ -9,10 +9,8 @@
 namespace varno {
 
 void LoadingPage::reflect(ClassBuilder<LoadingPage>& c) {
-    c.field("cir", &LoadingPage::cir)
-        .field("perc", &LoadingPage::perc)
-        .field("amount", &LoadingPage::amount)
-        .op("Destroy", &LoadingPage::Destroy);
+    VARNO_FIELDS(c, cir, perc, amount);
+    VARNO_OPS(c, Destroy);
 }
 VARNO_REGISTER(LoadingPage)
 

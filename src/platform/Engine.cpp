@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/ReferenceAudit.h"
 
 namespace varno {
 namespace {
@@ -118,6 +119,7 @@ void Engine::unloadScene(bool survivorsToo) {
         for (auto& c : o->components_)
             if (auto* bc = dynamic_cast<BoxCollider*>(c.get())) physics_.remove(bc);
     }
+    audit::checkUnload(owned_, doomed);
     std::erase_if(delayed_, [](const DelayedCall& d) { return d.target->destroyed_; });
     std::erase_if(sequences_, [](const RunningSequence& r) { return r.owner->destroyed_; });
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
@@ -206,13 +208,8 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
         auto it = components.find(c);
         return it == components.end() ? c : it->second;
     };
-    for (auto& [from, to] : components) {
-        for (const FieldInfo& f : to->classInfo().fields)
-            if (f.remap) f.remap(*to, map);
-        if (auto* button = dynamic_cast<Button*>(to))
-            for (auto* list : {&button->onDown, &button->onUp, &button->onClick})
-                for (Binding& b : *list) b.target = map.component(b.target);
-    }
+    for (auto& [from, to] : components) to->classInfo().remapReferences(*to, map);
+    audit::checkCopy(original, copy);
     if (!building_) wake(copy);
     return copy;
 }
@@ -303,6 +300,7 @@ void Engine::wake(GameObject& root) {
 void Engine::activationChanged(GameObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     root.refreshHierarchy(parentActive);
+    physics_.endInactiveContacts();
     if (building_) return;
     CallScope scope(*this);
     wake(root);

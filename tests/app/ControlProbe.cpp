@@ -3,7 +3,7 @@
 namespace varno::test {
 
 void ControlProbe::reflect(ClassBuilder<ControlProbe>& c) {
-    c.op("Down", &ControlProbe::Down).op("Up", &ControlProbe::Up).op("Click", &ControlProbe::Click);
+    VARNO_OPS(c, Down, Up, Click);
 }
 VARNO_REGISTER(ControlProbe)
 
