@@ -51,11 +51,26 @@ bool KeyRouting::noteHeld(std::string_view key, bool down) {
     return true;
 }
 
+bool KeyRouting::altHeld() const {
+    return std::any_of(heldKeys_.begin(), heldKeys_.end(), [](const std::string& k) {
+        return sameKeyName(k, "Left Alt") || sameKeyName(k, "Right Alt");
+    });
+}
+
 KeyRouting::Action KeyRouting::key(Engine& engine, const KeyEvent& event) {
+    // Alt+Enter is the fullscreen key of most desktops; Enter alone still confirms.
+    if (sameKeyName(event.name, "Left Alt") || sameKeyName(event.name, "Right Alt")) {
+        noteHeld(event.name, event.down);
+        return Action::None;
+    }
+    if (altHeld() && sameKeyName(event.name, "Return"))
+        return event.down ? Action::Fullscreen : Action::None;
     const Action action = actionOf(event.name);
     if (action == Action::None || !noteHeld(event.name, event.down)) return Action::None;
     act(engine, action, event.down);
-    return action;
+    // The host's own keys act once, as they go down.
+    const bool hostKey = action == Action::Fullscreen || action == Action::Stats;
+    return hostKey && !event.down ? Action::None : action;
 }
 
 void KeyRouting::pad(Engine& engine, const PadEvent& event) {

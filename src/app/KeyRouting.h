@@ -7,7 +7,7 @@
 //   confirm              Space, Return; south              taps the control that starts or plays
 //   back                 Escape, P; east, start            taps the control that pauses or
 //                                                            resumes a drive or closes a panel
-//   F11 / F3             the window's fullscreen / frame-time panel (the host does them)
+//   F11, Alt+Enter / F3  the window's fullscreen / frame-time panel (the host does them)
 #include <array>
 #include <string>
 #include <string_view>
@@ -43,6 +43,7 @@ private:
     void steer(Engine& engine, Side side, bool down);
     Button* topmost(Engine& engine, Action action);
     bool noteHeld(std::string_view key, bool down);
+    bool altHeld() const;
 
     KeyBindings bindings_;
     std::vector<std::string> heldKeys_;

@@ -81,6 +81,18 @@ public:
         }
     }
 
+    // A window position is kept only when both of its coordinates are good.
+    void position(const char* xKey, const char* yKey, WindowSettings& out) const {
+        int x = 0, y = 0;
+        const bool xGood = coordinate(xKey, x);
+        const bool yGood = coordinate(yKey, y);
+        if (xGood && yGood) {
+            out.placed = true;
+            out.x = x;
+            out.y = y;
+        }
+    }
+
     void fraction(const char* key, float& out) const {
         const json* value = find(key);
         if (value == nullptr) return;
@@ -104,6 +116,22 @@ public:
     }
 
 private:
+    bool coordinate(const char* key, int& out) const {
+        const json* value = find(key);
+        if (value == nullptr) return false;
+        const bool good = value->is_number_integer() &&
+                          value->get<std::int64_t>() >= -kMaxWindowPosition &&
+                          value->get<std::int64_t>() <= kMaxWindowPosition;
+        if (good) {
+            out = value->get<int>();
+        } else {
+            fault(key, *value,
+                  "a whole number from " + std::to_string(-kMaxWindowPosition) + " to " +
+                      std::to_string(kMaxWindowPosition));
+        }
+        return good;
+    }
+
     static bool isKeyList(const json& value) {
         if (!value.is_array() || value.empty()) return false;
         for (const json& name : value) {
@@ -174,6 +202,7 @@ void readDesktop(const GroupReader& root, Settings& settings) {
     const GroupReader window = root.group("window");
     window.size("width", settings.window.width);
     window.size("height", settings.window.height);
+    window.position("x", "y", settings.window);
     window.flag("fullscreen", settings.window.fullscreen);
     window.flag("vsync", settings.window.vsync);
 

@@ -7,7 +7,7 @@
 //                   "achievements": { "distance", "destroyer", "coins", "allCars", "level" } },
 //     "analytics": { "storeName", "pluginClass", "applicationId" },
 //     "share": { "storeLink" },
-//     "window": { "width", "height", "fullscreen", "vsync" },
+//     "window": { "width", "height", "x", "y", "fullscreen", "vsync" },
 //     "audio": { "volume" },
 //     "keys": { "left", "right", "pause", "confirm" } }
 // Identifiers are strings, sizes whole numbers, the volume a number, key bindings arrays of names.
@@ -59,9 +59,13 @@ struct ShareSettings {
 
 inline constexpr int kMaxWindowSize = 16384;
 
+inline constexpr int kMaxWindowPosition = 1 << 16;
+
 struct WindowSettings {
     int width = 1280;  // pixels, 1..kMaxWindowSize
     int height = 720;
+    bool placed = false;  // x and y both given; else the window is centred
+    int x = 0, y = 0;     // screen points, -kMaxWindowPosition..kMaxWindowPosition
     bool fullscreen = false;
     bool vsync = true;
 

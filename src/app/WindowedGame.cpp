@@ -7,6 +7,7 @@
 #include "backend/gl/Screenshot.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "scenes/art/AppIcon.h"
 
 namespace varno {
 namespace {
@@ -35,9 +36,24 @@ WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const art::Ar
     if (!font_.load(kFontPath, setupError_)) return;
     if (!renderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
+    showIcon();
     frameTimes_.reserve(kKeptFrameTimes);
     if (cli.autopilot && cli.script.empty()) autopilot_.emplace(engine_, cli.seed);
     clipboardChanged();
+}
+
+// The window's icon is the installed one, drawn here by the same renderer from the same shapes.
+void WindowedGame::showIcon() {
+    constexpr int kIconSize = 64;
+    const Vec2 extent(static_cast<float>(kIconSize));
+    ui::UiBatch icon;
+    ui::appIcon(icon, ui::Rect{Vec2(0.0f), extent});
+    ui::Pixels pixels;
+    std::string error;
+    if (renderer_.drawToPixels(icon, ui::Canvas{extent, 1.0f}, kIconSize, kIconSize, pixels, error))
+        window_.setIcon(pixels.width, pixels.height, pixels.rgba);
+    else
+        log::warn("the window gets no icon: " + error);
 }
 
 WindowedGame::~WindowedGame() {
@@ -75,7 +91,11 @@ void WindowedGame::run() {
 }
 
 void WindowedGame::key(const KeyEvent& e) {
-    switch (input_.key(e)) {
+    keyAction(input_.key(e));
+}
+
+void WindowedGame::keyAction(KeyRouting::Action action) {
+    switch (action) {
         case KeyRouting::Action::Fullscreen:
             return window_.toggleFullscreen();
         case KeyRouting::Action::Stats:

@@ -42,6 +42,7 @@ public:
     bool screenshot(const std::string& path, std::string& error) override;
     bool finished() const override;
     KeyRouting& keys() override { return input_.keys(); }
+    void keyAction(KeyRouting::Action action) override;
 
 private:
     void pointer(const PointerEvent& event) override { input_.pointer(event); }
@@ -52,6 +53,7 @@ private:
     void clipboardChanged() override;
     void closed() override { closed_ = true; }
 
+    void showIcon();
     void mirrorClipboard();
     void measure();
     void reportFrameTimes() const;
