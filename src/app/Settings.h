@@ -64,10 +64,10 @@ inline constexpr int kMaxWindowPosition = 1 << 16;
 struct WindowSettings {
     int width = 1280;  // pixels, 1..kMaxWindowSize
     int height = 720;
-    bool placed = false;  // x and y both given; else the window is centred
-    int x = 0, y = 0;     // screen points, -kMaxWindowPosition..kMaxWindowPosition
     bool fullscreen = false;
     bool vsync = true;
+    bool placed = false;  // x and y both given; else the window is centred
+    int x = 0, y = 0;     // screen points, -kMaxWindowPosition..kMaxWindowPosition
 
     bool operator==(const WindowSettings&) const = default;
 };
