@@ -69,6 +69,9 @@ GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
     Button& next = addButton(engine, "nextCar", &b.layer,
                              {.anchor = {0, 0}, .position = {800, 400}, .size = {80, 80}},
                              "ui.arrow.right", {{&menu, "nextCar"}});
+    // Left and Right (the d-pad, the stick) turn the showroom as the arrows do.
+    previous.role = ControlRole::SteerLeft;
+    next.role = ControlRole::SteerRight;
     Image& stats = addImage(
         engine, "StatsPanel", &b.layer,
         {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 40}, .size = {400, 380}},

@@ -16,6 +16,9 @@ void buildPowerPanel(Engine& engine, const MenuBehaviours& b) {
     Button& next = addButton(engine, "nextCarpower", &b.layer,
                              {.anchor = {0, 0}, .position = {800, 400}, .size = {80, 80}},
                              "ui.arrow.right", {{&menu, "nextCarpower"}});
+    // Left and Right (the d-pad, the stick) turn the showroom as the arrows do.
+    previous.role = ControlRole::SteerLeft;
+    next.role = ControlRole::SteerRight;
     Image& panel = addImage(
         engine, "DurationPanel", &b.layer,
         {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 40}, .size = {400, 170}},
