@@ -82,7 +82,13 @@ bool WindowedGame::ready(std::string& error) const {
 
 void WindowedGame::run() {
     double last = window_.seconds();
-    while (!finished() && !engine_.quitRequested) {
+    while (!finished()) {
+        // The game's quit button asks the player before the window closes.
+        if (engine_.quitRequested && !overlays_.quitConfirmed()) {
+            engine_.quitRequested = false;
+            overlays_.askQuit();
+        }
+        if (engine_.quitRequested) break;
         const double now = window_.seconds();
         const auto dt = static_cast<float>(now - last);
         last = now;
