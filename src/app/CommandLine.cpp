@@ -19,6 +19,17 @@ constexpr const char* kUsage =
     "             [--frames N] [--screenshot FILE.png] [--width W --height H] [--fullscreen]\n"
     "             [--autopilot] [--help] [--version]\n";
 
+constexpr const char* kControls =
+    "Controls:\n"
+    "  Left/A, Right/D    change lanes; in the garage, the previous or next car\n"
+    "  Space, Enter       start the drive, press the play button\n"
+    "  Esc, P             pause and resume; close the shop, the wheel or a page\n"
+    "  F11, Alt+Enter     full screen and back    F3  frame time\n"
+    "  Mouse or touch     press the buttons on screen; hold the arrows to steer\n"
+    "  Gamepad            d-pad or stick steers, south presses, east goes back\n"
+    "Progress: $XDG_DATA_HOME/varno/profile.db (~/.local/share/varno/profile.db)\n"
+    "Settings: $XDG_CONFIG_HOME/varno/settings.json (~/.config/varno/settings.json)\n";
+
 // The usage line written out in full: CLI11's own would say only "[OPTIONS]".
 class UsageFormatter : public CLI::Formatter {
 public:
@@ -130,6 +141,7 @@ std::string oneLine(std::string text) {
 ParseResult parseCommandLine(int argc, char** argv) {
     CLI::App app("", "varno");
     app.formatter(std::make_shared<UsageFormatter>());
+    app.footer(kControls);
     ParseResult result;
     addOptions(app, result.commandLine);
     std::vector<std::string> args = reversedArguments(argc, argv);

@@ -103,6 +103,9 @@ TEST_F(CommandLineTest, HelpPrintsUsageAndExitsZero) {
         EXPECT_THAT(result.out, HasSubstr(kUsageStart));
         EXPECT_THAT(result.out, HasSubstr("--autopilot"));
         EXPECT_THAT(result.out, HasSubstr("VARNO_PROFILE"));
+        EXPECT_THAT(result.out, HasSubstr("Controls:"));
+        EXPECT_THAT(result.out, HasSubstr("F11, Alt+Enter"));
+        EXPECT_THAT(result.out, HasSubstr("settings.json"));
         EXPECT_EQ(result.err, "");
     }
 }
