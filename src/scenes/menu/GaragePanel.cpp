@@ -1,6 +1,8 @@
 #include <array>
 
 #include "menu/MenuManager.h"
+#include "menu/NewBadge.h"
+#include "scenes/MenuSettings.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/MenuParts.h"
 
@@ -79,10 +81,15 @@ GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
         engine, "PowerButton", &b.layer,
         {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {130, 130}, .size = {260, 60}},
         "ui.button.purple", {{&menu, "PowerButton"}}, "POWER VEHICLES", 24);
-    // Hidden for good once the player has visited the showcase and left it by the back button.
+    // Hidden once the player has visited the showcase and left it by the back button, and from
+    // the next launch on once it has been visited at all.
     Image& badge =
         addImage(engine, "PowerNewBadge", &power.gameObject(),
                  {.anchor = {1, 1}, .position = {-6, -6}, .size = {54, 30}}, "ui.badge.new");
+    NewBadge& memory = power.gameObject().addComponent<NewBadge>();
+    memory.badge = &badge.gameObject();
+    memory.key = kPowerGarageSeenKey;
+    power.onClick.push_back(Binding{&memory, "Seen"});
     menu.normalshow = {&stats.gameObject(), &carName.gameObject(), &previous.gameObject(),
                        &next.gameObject(), &power.gameObject()};
     return badge.gameObject();
