@@ -11,6 +11,10 @@ namespace varno {
 
 std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& settings);
 
+// Whether the local ad network fills interstitials from the start: always headless, as the
+// console promises; in the window only when the settings turn them on.
+bool interstitialsFilled(const CommandLine& cli, const Settings& settings);
+
 // Hands the outside-service identifiers to the engine, where the game's classes read them.
 void publishSettings(Engine& engine, const Settings& settings);
 
