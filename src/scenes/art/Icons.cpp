@@ -52,6 +52,10 @@ void messagePanel(UiBatch& b, const P& p) {
 void cover(UiBatch& b, const P& p) {
     b.box(p.rect, mul(rgba(0x05070f, 0.72f), p.tint));
 }
+// Opaque, for a panel that must hide what is under it.
+void backing(UiBatch& b, const P& p) {
+    b.box(p.rect, mul(rgba(0x070a16), p.tint));
+}
 
 void glossy(UiBatch& b, const P& p, unsigned top, unsigned bottom, unsigned lip) {
     const float r = radiusOf(p, 0.22f);
@@ -373,6 +377,7 @@ const Named kExact[] = {
     {"ui.panel.inner", innerPanel},
     {"ui.panel.message", messagePanel},
     {"ui.cover", cover},
+    {"ui.backing", backing},
     {"ui.button", orangeButton},
     {"ui.button.blue", blueButton},
     {"ui.button.green", greenButton},
