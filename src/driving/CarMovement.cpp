@@ -2,12 +2,14 @@
 
 #include "driving/PowerVehicles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "driving/NumberText.h"
 #include "driving/PowerVehicles.h"
 #include "missions/CheckpointMission.h"
 #include "platform/Engine.h"
+#include "platform/Math.h"
 #include "profile/ProfileKeys.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayerManager.h"
@@ -27,7 +29,6 @@ constexpr float kTurboEffectsSeconds = 8.0f;
 constexpr float kTurboSeconds = 10.0f;
 constexpr float kPowerSpeedBonus = 5.0f;
 constexpr int kJet = 3;
-constexpr float kMostStat = 1.05f;  // a stat of 1.0 with the float error of ten upgrades
 
 // Meters on the distance counter for a frame at speed v: one world unit counts as 2.5 m.
 float metersFor(float v, float dt) {
@@ -57,18 +58,24 @@ std::vector<GameObject*> makePool(Engine& engine, const GameObject* original) {
     return pool;
 }
 
-// A car's stat as stored. The garage keeps stats from 0 to 1 (float sums may pass 1 by a hair);
-// a damaged value (negative, huge or not a number) would drive the car backwards, off to
-// infinity or for ever, so it reads as the car's first-visit value instead.
-float storedStat(const ProfileStore& store, int car, keys::CarKey which) {
+// A car's stat as stored. A value past the car's maximum (float sums pass it by a hair, and a
+// scene may set maxima above 1) reads as the maximum, keeping every upgrade bought; a damaged
+// value (negative or not finite) would drive the car backwards, off to infinity or for ever, so
+// it reads as the car's first-visit value instead.
+float storedStat(const ProfileStore& store, int car, keys::CarKey which,
+                 const std::array<float, 4>& maxima) {
     const float v = store.getFloat(keys::carKey(car, which));
-    if (v >= 0.0f && v <= kMostStat) return v;
+    if (std::isfinite(v) && v >= 0.0f) return std::min(v, maxima[static_cast<std::size_t>(which)]);
     const keys::CarDefaults& d = keys::firstVisitCars[static_cast<std::size_t>(car)];
     switch (which) {
-        case keys::CarKey::Acc: return d.acc;
-        case keys::CarKey::Speed: return d.speed;
-        case keys::CarKey::Resist: return d.resist;
-        default: return d.turbo;
+        case keys::CarKey::Acc:
+            return d.acc;
+        case keys::CarKey::Speed:
+            return d.speed;
+        case keys::CarKey::Resist:
+            return d.resist;
+        default:
+            return d.turbo;
     }
 }
 
@@ -117,10 +124,11 @@ void CarMovement::CarProfileSetup() {
     const int c = engine().store().getInt(keys::cars);
     if (c < 0 || c >= keys::carCount) return;
     const ProfileStore& store = engine().store();
-    const float speed = storedStat(store, c, keys::CarKey::Speed);
-    const float acc = storedStat(store, c, keys::CarKey::Acc);
-    const float resist = storedStat(store, c, keys::CarKey::Resist);
-    const float turbo = storedStat(store, c, keys::CarKey::Turbo);
+    const auto& maxima = statMaxima[static_cast<std::size_t>(c)];
+    const float speed = storedStat(store, c, keys::CarKey::Speed, maxima);
+    const float acc = storedStat(store, c, keys::CarKey::Acc, maxima);
+    const float resist = storedStat(store, c, keys::CarKey::Resist, maxima);
+    const float turbo = storedStat(store, c, keys::CarKey::Turbo, maxima);
     finalSpeed = -16.0f - 10.0f * speed;
     finalAcc = 2.0f + 10.0f * acc;
     finalResist = 3.0f + 10.0f * resist;
@@ -133,9 +141,10 @@ void CarMovement::SetTimeLimit() {
     const int c = engine().store().getInt(keys::cars);
     if (c < 0 || c >= keys::carCount) return;
     const ProfileStore& store = engine().store();
-    const float acc = storedStat(store, c, keys::CarKey::Acc);
-    const float speed = storedStat(store, c, keys::CarKey::Speed);
-    const float turbo = storedStat(store, c, keys::CarKey::Turbo);
+    const auto& maxima = statMaxima[static_cast<std::size_t>(c)];
+    const float acc = storedStat(store, c, keys::CarKey::Acc, maxima);
+    const float speed = storedStat(store, c, keys::CarKey::Speed, maxima);
+    const float turbo = storedStat(store, c, keys::CarKey::Turbo, maxima);
     const float sum = acc * 10.0f + speed * 10.0f + turbo * 10.0f;
     const float half = sum * 0.5f;
     Level = static_cast<int>(half) + kOffset[static_cast<std::size_t>(c)];
@@ -264,20 +273,20 @@ void CarMovement::countDistance(float dt) {
     const float meters = metersFor(currentSpeed, dt);
     dist += meters;
     mainDist += meters;
-    missionDistance = static_cast<int>(mainDist);
+    missionDistance = wholePart(mainDist);
     // The bands overlap between 0.6 and 0.7 on each side: such a meter counts twice.
     const float x = gameObject().position().x;
     if (x >= 0.6f) {
         rightdist += meters;
-        missionRightDistance = static_cast<int>(rightdist);
+        missionRightDistance = wholePart(rightdist);
     }
     if (x <= -0.6f) {
         leftdist += meters;
-        missionLeftDistance = static_cast<int>(leftdist);
+        missionLeftDistance = wholePart(leftdist);
     }
     if (x > -0.7f && x < 0.7f) {
         centerdist += meters;
-        missionCenterDistance = static_cast<int>(centerdist);
+        missionCenterDistance = wholePart(centerdist);
     }
 }
 

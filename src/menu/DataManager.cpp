@@ -1,5 +1,6 @@
 #include "menu/DataManager.h"
 
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "menu/MenuWidgets.h"
 #include "menu/Saturated.h"
@@ -86,14 +87,18 @@ void DataManager::resetTimePetrol() {
     menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
 }
 
+// A stopped timer counts nothing, so the level stored with it (a tank bought full, or above
+// full from a prize) stands; a refilling one catches up on the time the menu was closed.
 void DataManager::checkingPetrol() {
     ProfileStore& store = engine().store();
     const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
     const std::int64_t q = remaining / kRefillSeconds;
     // More than one unit in the past: the level stored when the menu closed stands.
-    if (q >= 0) store.setFloat(keys::petrol, levelAtSetUp(q));
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
-    if (store.getFloat(keys::petrol) == kFull) petrolSetfromPurchase();
+    if (petrolTimeStop == 0 && q >= 0) raisePetrol(levelAtSetUp(q));
+    const float petrol = store.getFloat(keys::petrol);
+    menu::setValue(PetrolSlider, petrol);
+    if (petrol == kFull) petrolSetfromPurchase();
+    if (petrolTimeStop != 0 && petrol >= kFull) menu::setText(petrolTimeText, "FULL");
 }
 
 void DataManager::PetrolInc() {
@@ -124,9 +129,18 @@ void DataManager::stepSpinTimer() {
         menu::setText(spinTimeText, "WIN");
         SPinTImeStop = 1;
         store.setInt(keys::Spinstatus, 1);
+        announceSpins();
         return;
     }
     menu::setText(spinTimeText, menu::spinCountdown(remaining));
+}
+
+// The wheel button animates while spins are available: a spin granted here shows at once.
+void DataManager::announceSpins() {
+    if (MenuManager* menu = engine().findObjectOfType<MenuManager>()) {
+        menu->spinCount = engine().store().getInt(keys::spin);
+        menu->SpinMoveMent();
+    }
 }
 
 void DataManager::stepPetrolTimer() {
@@ -135,8 +149,8 @@ void DataManager::stepPetrolTimer() {
     setNow();
     const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
     if (remaining <= 0) {
-        store.setFloat(keys::petrol, kFull);
-        menu::setValue(PetrolSlider, kFull);
+        raisePetrol(kFull);
+        menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
         menu::setText(petrolTimeText, "FULL");
         petrolTimeStop = 1;
         store.setInt(keys::Petrolstatus, 1);
@@ -145,8 +159,15 @@ void DataManager::stepPetrolTimer() {
     menu::setText(petrolTimeText, menu::petrolCountdown(remaining));
     if (remaining % kRefillSeconds != 0) return;
     const float level = levelAtMark(remaining / kRefillSeconds);
-    if (level >= 0.0f) store.setFloat(keys::petrol, level);
+    if (level >= 0.0f) raisePetrol(level);
     menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+}
+
+// A refill brings the tank up to its level and never takes away what a prize or a purchase put
+// in above it; a damaged level (not a number) is replaced.
+void DataManager::raisePetrol(float level) {
+    ProfileStore& store = engine().store();
+    if (!(store.getFloat(keys::petrol) >= level)) store.setFloat(keys::petrol, level);
 }
 
 }  // namespace varno

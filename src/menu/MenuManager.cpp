@@ -107,8 +107,7 @@ void MenuManager::start() {
     if (needsFirstVisit(store)) writeFirstVisitDefaults(store);
     CarProfileSetup(store.getInt(keys::cars));
     CarSelected = n = store.getInt(keys::cars);
-    coinsCHeck();
-    menu::setText(diamondText, menu::decimal(store.getInt(keys::diamond)));
+    showBalances();
     menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
     spinCount = store.getInt(keys::spin);
     SpinMoveMent();
@@ -144,10 +143,16 @@ void MenuManager::PlayButton() {
     }
 }
 
+void MenuManager::showPlayButtonAs(PlayLook look) {
+    menu::setButtonSprite(playButton, &BPbutton[look]);
+    if (playButton)
+        playButton->role = look == kPlayLook ? ControlRole::Confirm : ControlRole::Close;
+}
+
 void MenuManager::closeWheel() {
     spinnerstatus = false;
     menu::setActive(spinnerObject, false);
-    menu::setButtonSprite(playButton, &BPbutton[0]);
+    showPlayButtonAs(kPlayLook);
 }
 
 // Leaving straight from the showcase also switches the last element of each list; leaving it
@@ -159,7 +164,7 @@ void MenuManager::leavePowerShowcase(bool touchLastElements) {
     setAll(normalshow, true, !touchLastElements);
     menu::setActive(menu::refAt(cars, CarSelected), true);
     CarProfileSetup(CarSelected);
-    menu::setButtonSprite(playButton, &BPbutton[0]);
+    showPlayButtonAs(kPlayLook);
 }
 
 void MenuManager::startDrive() {
@@ -202,6 +207,11 @@ void MenuManager::soundCheck() {
 
 void MenuManager::coinsCHeck() {
     menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
+}
+
+void MenuManager::showBalances() {
+    coinsCHeck();
+    menu::setText(diamondText, menu::decimal(engine().store().getInt(keys::diamond)));
 }
 
 void MenuManager::Quit() {
@@ -266,6 +276,7 @@ void MenuManager::RewardFromVideo(int index) {
         case kCoinsVideo:
             store.setInt(keys::coins, menu::addSaturated(store.getInt(keys::coins), kCoinReward));
             coinsCHeck();
+            if (shop) shop->SetData();
             break;
         default:
             break;  // the gameplay scene's rewards
@@ -404,7 +415,7 @@ void MenuManager::buyCar() {
 
 void MenuManager::PowerButton() {
     menu::setInteractable(playButton, true);
-    menu::setButtonSprite(playButton, &BPbutton[1]);
+    showPlayButtonAs(kBackLook);
     powershowcase = true;
     setAll(powershow, true, true);
     setAll(normalshow, false, true);
@@ -488,7 +499,7 @@ void MenuManager::SpinnerButton() {
     menu::setInteractable(playButton, true);
     menu::setActive(spinnerObject, true);
     spinnerstatus = true;
-    menu::setButtonSprite(playButton, &BPbutton[1]);
+    showPlayButtonAs(kBackLook);
 }
 
 void MenuManager::SpinMoveMent() {

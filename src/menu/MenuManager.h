@@ -83,6 +83,7 @@ public:
     void Sound();
     void soundCheck();
     void coinsCHeck();
+    void showBalances();  // the coin and diamond labels of the menu's top bar
     void Quit();
     void Share();
     void ShowLeadeboard();
@@ -118,6 +119,10 @@ private:
     void tellIfUnsaved();
     void skipMission();
     void closeWheel();
+    // The play button looks like play in the car showcase and like back while the wheel or the
+    // power showcase is open; keys treat it as confirm or as the panel's close accordingly.
+    enum PlayLook { kPlayLook = 0, kBackLook = 1 };
+    void showPlayButtonAs(PlayLook look);
     void leavePowerShowcase(bool touchLastElements);
     void startDrive();
     void showOnly(int car);

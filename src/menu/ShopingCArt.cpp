@@ -1,6 +1,7 @@
 #include "menu/ShopingCArt.h"
 
 #include "menu/DataManager.h"
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "menu/MenuWidgets.h"
 #include "menu/Saturated.h"
@@ -32,18 +33,22 @@ void ShopingCArt::reflect(ClassBuilder<ShopingCArt>& c) {
 }
 VARNO_REGISTER(ShopingCArt)
 
+// The menu's top bar shows the same balances, so it is refreshed with the shop's.
 void ShopingCArt::SetData() {
     menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
     menu::setText(DaimondTExt, menu::decimal(engine().store().getInt(keys::diamond)));
+    if (MenuManager* menu = engine().findObjectOfType<MenuManager>()) menu->showBalances();
 }
 
 // --- pages ------------------------------------------------------------------------------
 
-// A page opens over whatever page was open before; only the back button closes them.
+// A page opens over whatever page was open before; only the back button closes them. Whoever
+// opens it (a button, a short balance in the garage or on the wheel), it shows the balances.
 void ShopingCArt::openPage(std::size_t page) {
     menu::setActive(shop[kRoot], true);
     menu::setActive(shop[page], true);
     menu::setActive(shop[kFrame], true);
+    SetData();
 }
 
 void ShopingCArt::PetrolTankButton() {
@@ -63,19 +68,23 @@ void ShopingCArt::BackButton() {
 
 // --- petrol -----------------------------------------------------------------------------
 
+// A tank at or above full (a prize can take it past 1.0) is neither lowered nor charged for,
+// whatever the balance.
 void ShopingCArt::fullTank() {
     ProfileStore& store = engine().store();
+    if (store.getFloat(keys::petrol) >= 1.0f) {
+        ShowMsg("Tank is full");
+        SetData();
+        return;
+    }
     if (store.getInt(keys::diamond) < kFullTankDiamonds) {
         ShowMsg("Low Balance");
         return;
     }
-    // A tank that is already full costs nothing.
-    if (store.getFloat(keys::petrol) != 1.0f) {
-        store.setFloat(keys::petrol, 1.0f);
-        store.setInt(keys::diamond,
-                     menu::addSaturated(store.getInt(keys::diamond), -kFullTankDiamonds));
-        if (data) data->petrolSetfromPurchase();
-    }
+    store.setFloat(keys::petrol, 1.0f);
+    store.setInt(keys::diamond,
+                 menu::addSaturated(store.getInt(keys::diamond), -kFullTankDiamonds));
+    if (data) data->petrolSetfromPurchase();
     SetData();
 }
 

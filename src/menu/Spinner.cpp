@@ -85,9 +85,11 @@ void Spinner::checkWinner() {
     showBalances();
 }
 
+// The wheel panel's labels and the menu's top bar alike.
 void Spinner::showBalances() {
     menu::setText(coinsDiamond[0], menu::decimal(engine().store().getInt(keys::coins)));
     menu::setText(coinsDiamond[1], menu::decimal(engine().store().getInt(keys::diamond)));
+    if (menu) menu->showBalances();
 }
 
 void Spinner::givePrize(int sector) {
@@ -148,7 +150,7 @@ void Spinner::PurchaseSpin() {
     store.setInt(keys::diamond, store.getInt(keys::diamond) - kPackDiamonds);
     store.setInt(keys::spin, menu::addSaturated(store.getInt(keys::spin), kPackSpins));
     showSpins(store.getInt(keys::spin));
-    if (menu) menu::setText(menu->diamondText, menu::decimal(store.getInt(keys::diamond)));
+    showBalances();
 }
 
 }  // namespace varno

@@ -129,7 +129,8 @@ void buildLevelPanel(Engine& e, GameObject& root, MissionScript& s) {
         buildLevelRow(e, list.gameObject(), s, row);
     addButton(e, "BackButton2", p,
               {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -10}, .size = {80, 80}}, s,
-              "BackButton");
+              "BackButton")
+        .role = ControlRole::Close;
     s.grid = &list;
     for (GameObject* o : s.levelObj)
         o->setActive(false);
@@ -168,6 +169,7 @@ void buildLevelUpPopup(Engine& engine, GameObject& missionsScreen) {
                             {.position = {0, -128}, .size = {560, 40}}, 24);
     Button& button = addButton(engine, "levelUpButton", popup,
                                {.position = {0, -192}, .size = {240, 70}}, *script, "levelUpButton");
+    button.role = ControlRole::Close;
     addLabel(engine, "levelUpButtonText", button.gameObject(), {.size = {240, 70}}, 30, "GREAT!");
     script->levelUp = &popup;
     popup.setActive(false);

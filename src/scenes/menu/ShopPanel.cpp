@@ -90,7 +90,8 @@ GameObject& buildPetrolPage(Engine& e, GameObject& frame, ShopingCArt& shop) {
 GameObject& buildDiamondPage(Engine& e, GameObject& frame, ShopingCArt& shop) {
     GameObject& page = addPage(e, frame, "DiamondPage", "DIAMONDS");
     const auto& needs = kDiamondPackThresholds;
-    const auto note = [](int threshold) { return "with " + menu::decimal(threshold) + " coins"; };
+    // A minimum balance, never spent: the pack is there "at" that many coins.
+    const auto note = [](int threshold) { return "at " + menu::decimal(threshold) + " coins"; };
     const std::array<Offer, 3> small = {{
         {"Diamond_20", "ui.button.blue", "20", note(needs[0])},
         {"Diamond_130", "ui.button.blue", "130", note(needs[1])},
@@ -154,7 +155,8 @@ void buildShop(Engine& engine, const MenuBehaviours& b) {
     GameObject& f = frame.gameObject();
     addButton(engine, "BackButton", &f,
               {.anchor = {0, 1}, .pivot = {0, 1}, .position = {20, -20}, .size = {70, 60}},
-              "ui.arrow.left", {{&shop, "BackButton"}});
+              "ui.arrow.left", {{&shop, "BackButton"}})
+        .role = ControlRole::Close;
     addTab(engine, f, shop, "PetrolTankButton2", "PetrolTankButton", -330, "PETROL");
     addTab(engine, f, shop, "DaimondButton2", "DaimondButton", -110, "DIAMONDS");
     addTab(engine, f, shop, "coinsButton2", "coinsButton", 110, "COINS");

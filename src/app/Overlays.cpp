@@ -1,0 +1,241 @@
+#include "app/Overlays.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/GameSetup.h"
+#include "platform/Engine.h"
+#include "platform/SqliteGameServices.h"
+#include "scenes/art/IconShapes.h"
+
+namespace varno::ui {
+namespace {
+
+using shapes::rgba;
+
+constexpr float kRewardedSeconds = 5.0f;
+constexpr float kInterstitialSeconds = 3.0f;
+
+LocalAds* localAds(Engine& e) {
+    return dynamic_cast<LocalAds*>(&e.ads());
+}
+LocalServiceControl* localServices(Engine& e) {
+    return dynamic_cast<LocalServiceControl*>(&e.services());
+}
+
+// The best score the desktop service keeps for the leaderboard, from earlier runs too.
+std::int64_t bestScore(Engine& e) {
+    if (const auto* kept = dynamic_cast<const SqliteGameServices*>(&e.services())) {
+        const auto it = kept->scores().find(gameSettings().services.leaderboardId);
+        if (it != kept->scores().end()) return it->second;
+    }
+    const LocalServiceControl* s = localServices(e);
+    return s ? s->lastScore() : 0;
+}
+
+bool adOnScreen(Engine& e) {
+    const LocalAds* ads = localAds(e);
+    return ads && std::strcmp(ads->showing(), "none") != 0;
+}
+
+Rect centred(const Vec2& c, const Vec2& size) {
+    return Rect{c - size * 0.5f, c + size * 0.5f};
+}
+
+// The sponsor's own product, drawn: a can of a made-up fizzy drink.
+void drinkCan(UiBatch& b, const Vec2& c, float h) {
+    const float w = h * 0.5f;
+    b.box(centred(c + Vec2(6.0f, -8.0f), Vec2(w, h)), rgba(0x000000, 0.35f),
+          {.radius = w * 0.2f, .softness = 10.0f});
+    b.gradientBox(centred(c, Vec2(w, h)), rgba(0xff5a3c), rgba(0xb81f2e), {.radius = w * 0.2f});
+    b.box(centred(c + Vec2(0.0f, h * 0.46f), Vec2(w * 0.9f, h * 0.06f)), rgba(0xd6dbe2),
+          {.radius = w * 0.1f});
+    b.box(centred(c - Vec2(0.0f, h * 0.46f), Vec2(w * 0.9f, h * 0.06f)), rgba(0xd6dbe2),
+          {.radius = w * 0.1f});
+    b.box(centred(c, Vec2(w, h * 0.22f)), rgba(0xffd24a));
+    b.text("ROCKET", centred(c, Vec2(w * 0.95f, h * 0.2f)), h * 0.1f, TextAlign::Center,
+           rgba(0x7a1020), 0.0f);
+    b.star(c + Vec2(0.0f, h * 0.25f), w * 0.22f, rgba(0xfff1a8));
+}
+
+}  // namespace
+
+void Overlays::update(Engine& engine, float realDt) {
+    const bool shown = adOnScreen(engine);
+    if (shown && !adShown_) {
+        adSeconds_ = 0.0f;
+        rewarded_ = std::strcmp(localAds(engine)->showing(), "rewarded") == 0;
+    }
+    adShown_ = shown;
+    if (shown) {
+        adSeconds_ += realDt;
+        if (!scripted_ && rewarded_ && adSeconds_ >= kRewardedSeconds) closeAd(engine, true);
+    }
+    if (LocalServiceControl* s = localServices(engine)) {
+        if (s->leaderboardShown() > leaderboardSeen_) page_ = Page::Leaderboard;
+        if (s->achievementsShown() > achievementsSeen_) page_ = Page::Achievements;
+        leaderboardSeen_ = s->leaderboardShown();
+        achievementsSeen_ = s->achievementsShown();
+    }
+}
+
+bool Overlays::blocking(Engine& engine) const {
+    return adOnScreen(engine) || page_ != Page::None;
+}
+
+bool Overlays::covers(Engine& engine) const {
+    return adOnScreen(engine);
+}
+
+void Overlays::closeAd(Engine& engine, bool watched) {
+    LocalAds* ads = localAds(engine);
+    if (!ads) return;
+    if (watched)
+        ads->finish();
+    else
+        ads->close();
+    adShown_ = false;
+}
+
+Rect Overlays::closeButton(const Canvas& canvas) const {
+    const Vec2 corner = canvas.size - Vec2(56.0f);
+    return centred(corner, Vec2(72.0f));
+}
+
+void Overlays::pointer(Engine& engine, const Vec2& point, bool down) {
+    const bool onClose = closeButton(canvas_).contains(point);
+    if (down) {
+        pressedClose_ = onClose;
+        return;
+    }
+    const bool clicked = pressedClose_ && onClose;
+    pressedClose_ = false;
+    if (adOnScreen(engine)) {
+        // The interstitial's close shows once its countdown ran out; a rewarded break can be
+        // left at any time, without its reward.
+        const bool closable = rewarded_ || adSeconds_ >= kInterstitialSeconds;
+        if (clicked && closable) closeAd(engine, false);
+        return;
+    }
+    if (page_ != Page::None && (clicked || !onClose)) page_ = Page::None;
+}
+
+void Overlays::escape(Engine& engine) {
+    if (adOnScreen(engine)) {
+        if (rewarded_ || adSeconds_ >= kInterstitialSeconds) closeAd(engine, false);
+        return;
+    }
+    page_ = Page::None;
+}
+
+void Overlays::paintAd(const Canvas& canvas, UiBatch& b) {
+    const Rect all = canvas.rect();
+    const Vec2 c = all.centre();
+    b.gradientBox(all, rgba(0x3a0f5c), rgba(0x12061f), {});
+    for (int i = 0; i < 9; ++i) {
+        const float x = all.min.x + all.size().x * (static_cast<float>(i) / 8.0f);
+        b.turnedBox(Vec2(x, c.y), Vec2(18.0f, all.size().y), 25.0f, rgba(0xff5a3c, 0.08f));
+    }
+    b.box(Rect{Vec2(24.0f, all.max.y - 64.0f), Vec2(210.0f, all.max.y - 24.0f)}, rgba(0xffd24a),
+          {.radius = 8.0f});
+    b.text("SPONSORED", Rect{Vec2(24.0f, all.max.y - 64.0f), Vec2(210.0f, all.max.y - 24.0f)},
+           24.0f, TextAlign::Center, rgba(0x2b1d4d), 0.0f);
+    drinkCan(b, c + Vec2(-260.0f, 0.0f), 320.0f);
+    b.text("ROCKET FIZZ", Rect{c + Vec2(-60.0f, 40.0f), c + Vec2(480.0f, 150.0f)}, 72.0f,
+           TextAlign::Left, rgba(0xffffff));
+    b.text("The drink that never brakes.", Rect{c + Vec2(-60.0f, -20.0f), c + Vec2(480.0f, 40.0f)},
+           32.0f, TextAlign::Left, rgba(0xffd24a));
+    const float limit = rewarded_ ? kRewardedSeconds : kInterstitialSeconds;
+    const int left = static_cast<int>(std::ceil(std::max(0.0f, limit - adSeconds_)));
+    const Vec2 dial = c + Vec2(60.0f, -140.0f);
+    b.circle(dial, 46.0f, rgba(0x000000, 0.45f));
+    b.box(centred(dial, Vec2(92.0f)), rgba(0xffd24a),
+          {.radius = 46.0f, .border = 7.0f, .fill = std::clamp(adSeconds_ / limit, 0.0f, 1.0f)});
+    std::snprintf(line_, sizeof line_, "%d", left);
+    b.text(line_, centred(dial, Vec2(80.0f)), 44.0f, TextAlign::Center, rgba(0xffffff));
+    const char* note = rewarded_ ? (left > 0 ? "Reward in a moment..." : "Reward earned!")
+                                 : (left > 0 ? "The game goes on shortly" : "Tap X to go on");
+    b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(520.0f, 30.0f)}, 30.0f,
+           TextAlign::Left, rgba(0xffffff));
+    if (rewarded_ || left == 0) {
+        const Rect x = closeButton(canvas);
+        b.circle(x.centre(), 30.0f, rgba(0x000000, 0.5f));
+        shapes::cross(b, x.centre(), 40.0f, rgba(0xffffff));
+    }
+}
+
+void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
+    const Rect all = canvas.rect();
+    b.box(all, rgba(0x05070f, 0.75f));
+    const Rect panel = centred(all.centre(), Vec2(720.0f, 560.0f));
+    b.gradientBox(panel, rgba(0x24305a), rgba(0x141a36), {.radius = 24.0f});
+    b.box(panel, rgba(0x7086c8, 0.7f), {.radius = 24.0f, .border = 3.0f});
+    const Rect title{Vec2(panel.min.x, panel.max.y - 90.0f), panel.max};
+    const bool board = page_ == Page::Leaderboard;
+    b.text(board ? "LEADERBOARD" : "ACHIEVEMENTS", title, 44.0f, TextAlign::Center, rgba(0xffd24a));
+    LocalServiceControl* s = localServices(engine);
+    const float left = panel.min.x + 50.0f, right = panel.max.x - 50.0f;
+    float y = title.min.y - 20.0f;
+    if (board) {
+        shapes::trophy(b, Vec2(panel.centre().x, y - 90.0f), 140.0f);
+        std::snprintf(line_, sizeof line_, "Best distance: %lld m",
+                      static_cast<long long>(bestScore(engine)));
+        b.text(line_, Rect{Vec2(left, y - 260.0f), Vec2(right, y - 190.0f)}, 40.0f,
+               TextAlign::Center, rgba(0xffffff));
+        b.text(engine.services().authenticated() ? "Signed in as You" : "Not signed in",
+               Rect{Vec2(left, y - 320.0f), Vec2(right, y - 270.0f)}, 28.0f, TextAlign::Center,
+               rgba(0x9fb0e0));
+    } else {
+        const AchievementSettings& a = gameSettings().services.achievements;
+        const std::array<std::pair<const std::string*, const char*>, 5> rows = {
+            {{&a.distance, "Long Distance"},
+             {&a.destroyer, "Destroyer"},
+             {&a.coins, "Coin Collector"},
+             {&a.allCars, "Full Garage"},
+             {&a.level, "Level Up"}}};
+        for (const auto& [id, title] : rows) {
+            bool done = false;
+            if (s)
+                for (const std::string& c : s->completed())
+                    done = done || c == *id;
+            const Rect row{Vec2(left, y - 72.0f), Vec2(right, y)};
+            b.box(row, rgba(0xffffff, 0.06f), {.radius = 12.0f});
+            if (done) {
+                shapes::medal(b, Vec2(left + 40.0f, row.centre().y), 56.0f);
+            } else {
+                b.circle(Vec2(left + 40.0f, row.centre().y), 24.0f, rgba(0x8a93a8), 5.0f);
+            }
+            b.text(title, Rect{Vec2(left + 90.0f, row.min.y), Vec2(right - 20.0f, row.max.y)},
+                   32.0f, TextAlign::Left, done ? rgba(0xffffff) : rgba(0x9fb0e0));
+            y -= 86.0f;
+        }
+    }
+    const Rect x = closeButton(canvas);
+    b.circle(x.centre(), 30.0f, rgba(0x000000, 0.5f));
+    shapes::cross(b, x.centre(), 40.0f, rgba(0xffffff));
+}
+
+void Overlays::paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& s) {
+    const Rect box{Vec2(12.0f, canvas.size.y - 150.0f), Vec2(470.0f, canvas.size.y - 110.0f)};
+    b.box(box, rgba(0x000000, 0.6f), {.radius = 8.0f});
+    std::snprintf(line_, sizeof line_, "%.2f ms  %.0f fps  %d draws  %d models  %d triangles",
+                  s.frameMs, s.fps, s.drawCalls, s.instances, s.triangles);
+    b.text(line_, Rect{box.min + Vec2(10.0f, 0.0f), box.max - Vec2(10.0f, 0.0f)}, 20.0f,
+           TextAlign::Left, rgba(0x9dff3a), 0.0f);
+}
+
+void Overlays::paint(Engine& engine, const Canvas& canvas, UiBatch& b, const FrameStats& stats) {
+    canvas_ = canvas;
+    b.setTransform(glm::mat3(1.0f), 1.0f);
+    if (adOnScreen(engine)) {
+        b.discardBefore(b.vertices().size());
+        paintAd(canvas, b);
+    } else if (page_ != Page::None)
+        paintPage(engine, canvas, b);
+    if (stats_) paintStats(canvas, b, stats);
+}
+
+}  // namespace varno::ui
