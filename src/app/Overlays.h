@@ -43,6 +43,7 @@ private:
     Rect closeButton(const Canvas& canvas) const;
     void paintAd(const Canvas& canvas, UiBatch& b);
     void paintPage(Engine& engine, const Canvas& canvas, UiBatch& b);
+    void paintAchievements(Engine& engine, UiBatch& b, float left, float right, float top);
     void paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& stats);
     void closeAd(Engine& engine, bool watched);
 
