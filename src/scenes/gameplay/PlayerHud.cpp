@@ -77,17 +77,18 @@ struct SteeringDef {
     ControlRole role;
 };
 
-// Big controls in the bottom corners, for the thumbs.
+// Big controls in the bottom corners, for the thumbs, their touch areas no wider than the circles
+// they show so that the car in an outer lane is never under one.
 constexpr SteeringDef kSteering[2] = {
     {"OnLeftClick",
      "hud.left",
-     {.anchor = {0, 0}, .pivot = {0, 0}, .position = {24, 24}, .size = {300, 260}},
+     {.anchor = {0, 0}, .pivot = {0, 0}, .position = {12, 12}, .size = {230, 220}},
      "LeftPress",
      "NoLeftPress",
      ControlRole::SteerLeft},
     {"OnRightClick",
      "hud.right",
-     {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}, .size = {300, 260}},
+     {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-12, 12}, .size = {230, 220}},
      "RightPress",
      "NoRightPress",
      ControlRole::SteerRight},
