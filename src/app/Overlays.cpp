@@ -10,6 +10,8 @@
 #include "platform/Engine.h"
 #include "platform/SqliteGameServices.h"
 #include "services/AchievementProgress.h"
+#include "services/AdsManager.h"
+#include "services/RewardNotes.h"
 #include "scenes/art/IconShapes.h"
 
 namespace varno::ui {
@@ -161,15 +163,28 @@ void Overlays::paintAd(const Canvas& canvas, UiBatch& b) {
           {.radius = 46.0f, .border = 7.0f, .fill = std::clamp(adSeconds_ / limit, 0.0f, 1.0f)});
     std::snprintf(line_, sizeof line_, "%d", left);
     b.text(line_, centred(dial, Vec2(80.0f)), 44.0f, TextAlign::Center, rgba(0xffffff));
-    const char* note = rewarded_ ? (left > 0 ? "Reward in a moment..." : "Reward earned!")
+    const char* note = rewarded_ ? (left > 0 ? "Watch to the end for your reward" : "Reward earned!")
                                  : (left > 0 ? "The game goes on shortly" : "Tap X to go on");
-    b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(520.0f, 30.0f)}, 30.0f,
+    b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(620.0f, 30.0f)}, 30.0f,
            TextAlign::Left, rgba(0xffffff));
+    if (rewarded_) paintReward(b, all);
     if (rewarded_ || left == 0) {
         const Rect x = closeButton(canvas);
         b.circle(x.centre(), 30.0f, rgba(0x000000, 0.5f));
         shapes::cross(b, x.centre(), 40.0f, rgba(0xffffff));
     }
+}
+
+// The rewarded video says plainly what it pays, in a band along the bottom of the screen.
+void Overlays::paintReward(UiBatch& b, const Rect& all) {
+    const AdsManager* ads = AdsManager::Instance();
+    const std::string_view reward = ads ? rewardNote(ads->ADIndex) : std::string_view{};
+    if (reward.empty()) return;
+    const Rect band{Vec2(all.min.x, all.min.y + 30.0f), Vec2(all.max.x, all.min.y + 100.0f)};
+    b.box(band, rgba(0x000000, 0.55f));
+    std::snprintf(line_, sizeof line_, "YOUR REWARD: %.*s", static_cast<int>(reward.size()),
+                  reward.data());
+    b.text(line_, band, 36.0f, TextAlign::Center, rgba(0xffd24a));
 }
 
 void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
