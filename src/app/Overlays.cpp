@@ -9,10 +9,10 @@
 #include "app/GameSetup.h"
 #include "platform/Engine.h"
 #include "platform/SqliteGameServices.h"
+#include "scenes/art/IconShapes.h"
 #include "services/AchievementProgress.h"
 #include "services/AdsManager.h"
 #include "services/RewardNotes.h"
-#include "scenes/art/IconShapes.h"
 
 namespace varno::ui {
 namespace {
@@ -163,8 +163,9 @@ void Overlays::paintAd(const Canvas& canvas, UiBatch& b) {
           {.radius = 46.0f, .border = 7.0f, .fill = std::clamp(adSeconds_ / limit, 0.0f, 1.0f)});
     std::snprintf(line_, sizeof line_, "%d", left);
     b.text(line_, centred(dial, Vec2(80.0f)), 44.0f, TextAlign::Center, rgba(0xffffff));
-    const char* note = rewarded_ ? (left > 0 ? "Watch to the end for your reward" : "Reward earned!")
-                                 : (left > 0 ? "The game goes on shortly" : "Tap X to go on");
+    const char* note = rewarded_
+                           ? (left > 0 ? "Watch to the end for your reward" : "Reward earned!")
+                           : (left > 0 ? "The game goes on shortly" : "Tap X to go on");
     b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(620.0f, 30.0f)}, 30.0f,
            TextAlign::Left, rgba(0xffffff));
     if (rewarded_) paintReward(b, all);
@@ -236,8 +237,9 @@ void Overlays::paintAchievements(Engine& engine, UiBatch& b, float left, float r
         else
             b.circle(mark, 24.0f, rgba(0x8a93a8), 5.0f);
         const float textLeft = left + 86.0f;
-        b.text(row.title, Rect{Vec2(textLeft, box.centre().y), Vec2(right - 150.0f, box.max.y - 4.0f)},
-               28.0f, TextAlign::Left, done ? rgba(0xffffff) : rgba(0xc8d2f0));
+        b.text(row.title,
+               Rect{Vec2(textLeft, box.centre().y), Vec2(right - 150.0f, box.max.y - 4.0f)}, 28.0f,
+               TextAlign::Left, done ? rgba(0xffffff) : rgba(0xc8d2f0));
         b.text(row.description,
                Rect{Vec2(textLeft, box.min.y + 6.0f), Vec2(right - 20.0f, box.centre().y)}, 20.0f,
                TextAlign::Left, rgba(0x9fb0e0));

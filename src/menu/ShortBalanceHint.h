@@ -13,11 +13,12 @@ namespace varno {
 class ShortBalanceHint : public Behaviour {
     VARNO_CLASS(ShortBalanceHint)
 public:
-    Animator* control = nullptr;     // plays "shake"
-    Animator* balance = nullptr;     // plays "blink"
-    std::string currency;            // the Profile int paid with ("coins", "diamond")
-    int price = 0;                   // a fixed price, used when there is no price label
-    Label* priceLabel = nullptr;     // a price the menu writes; a label that is no number hints nothing
+    Animator* control = nullptr;  // plays "shake"
+    Animator* balance = nullptr;  // plays "blink"
+    std::string currency;         // the Profile int paid with ("coins", "diamond")
+    int price = 0;                // a fixed price, used when there is no price label
+    Label* priceLabel =
+        nullptr;  // a price the menu writes; a label that is no number hints nothing
 
     void Check();
 };

@@ -30,8 +30,8 @@ std::array<AchievementProgress, kAchievementCount> achievementProgress(const Pro
          atLeastZero(store.getInt(keys::coins)), 100000, true},
         {AchievementKind::AllCars, "Full Garage", "Buy every car in the garage", carsBought(store),
          keys::carCount - 1, false},
-        {AchievementKind::Level, "Level Up", "Reach level 15", atLeastZero(store.getInt(keys::Level)),
-         15, false},
+        {AchievementKind::Level, "Level Up", "Reach level 15",
+         atLeastZero(store.getInt(keys::Level)), 15, false},
     }};
 }
 

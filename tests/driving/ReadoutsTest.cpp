@@ -31,10 +31,8 @@ struct BestCase {
 
 TEST_F(ReadoutsTest, TheResultsSayNewBestOnlyWhenTheDriveWentFurther) {
     const BestCase cases[] = {
-        {"beaten", 500, 2500, true},
-        {"first drive", 0, 120, true},
-        {"equalled", 2500, 2500, false},
-        {"short of it", 4000, 2500, false},
+        {"beaten", 500, 2500, true},     {"first drive", 0, 120, true},
+        {"equalled", 2500, 2500, false}, {"short of it", 4000, 2500, false},
         {"no distance", 0, 0, false},
     };
     for (const BestCase& c : cases) {

@@ -133,8 +133,10 @@ TEST_F(PowerGarageTest, TheNewBadgeStaysAwayFromTheLaunchAfterTheFirstVisit) {
     const Case cases[] = {
         {"never visited", "click $nextCar\nclick $previousCar", true},
         {"visited and left directly", "click $PowerButton\nclick $PlayButton", false},
-        {"visited and left from the wheel", "click $PowerButton\nclick $SpinnerButton\n"
-                                            "click $PlayButton", false},
+        {"visited and left from the wheel",
+         "click $PowerButton\nclick $SpinnerButton\n"
+         "click $PlayButton",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,9 +23,9 @@ TEST_F(ShortBalanceHintTest, DiamondPurchasesShortOfDiamondsShakeAndBlink) {
         bool hinted;
     };
     const Case cases[] = {
-        {"CoinButton5", "coinsButton", 19, true},     {"CoinButton5", "coinsButton", 20, false},
-        {"CoinButton1", "coinsButton", 99, true},     {"CoinButton1", "coinsButton", 100, false},
-        {"fullTank", "PetrolTankButton", 2, true},    {"fullTank", "PetrolTankButton", 3, false},
+        {"CoinButton5", "coinsButton", 19, true},       {"CoinButton5", "coinsButton", 20, false},
+        {"CoinButton1", "coinsButton", 99, true},       {"CoinButton1", "coinsButton", 100, false},
+        {"fullTank", "PetrolTankButton", 2, true},      {"fullTank", "PetrolTankButton", 3, false},
         {"CoinButtonVideoAD", "coinsButton", 0, false},
     };
     for (const Case& c : cases) {

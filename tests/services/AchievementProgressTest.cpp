@@ -46,10 +46,10 @@ TEST(AchievementProgress, CountsAndGoalsMatchTheServicesConditions) {
                  s.setInt(keys::carKey(car, keys::CarKey::Purchased), 2);
          },
          AchievementKind::AllCars, 4, true},
-        {"level 14", [](ProfileStore& s) { s.setInt(keys::Level, 14); }, AchievementKind::Level,
-         14, false},
-        {"level 15", [](ProfileStore& s) { s.setInt(keys::Level, 15); }, AchievementKind::Level,
-         15, true},
+        {"level 14", [](ProfileStore& s) { s.setInt(keys::Level, 14); }, AchievementKind::Level, 14,
+         false},
+        {"level 15", [](ProfileStore& s) { s.setInt(keys::Level, 15); }, AchievementKind::Level, 15,
+         true},
     };
     for (const ProgressCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,11 +16,16 @@ TEST(RewardNotes, EachRewardIndexSaysWhatItPays) {
         const char* note;
     };
     const Case cases[] = {
-        {1, "a turbo boost for this drive"},     {2, "your drive goes on, 8 s more"},
-        {3, "this mission skipped, with its XP"}, {4, "petrol for one more drive"},
-        {5, "300 coins"},                         {0, ""},
-        {6, ""},                                  {-1, ""},
-        {INT_MIN, ""},                            {INT_MAX, ""},
+        {1, "a turbo boost for this drive"},
+        {2, "your drive goes on, 8 s more"},
+        {3, "this mission skipped, with its XP"},
+        {4, "petrol for one more drive"},
+        {5, "300 coins"},
+        {0, ""},
+        {6, ""},
+        {-1, ""},
+        {INT_MIN, ""},
+        {INT_MAX, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rewardNote(c.index), c.note) << "index " << c.index;

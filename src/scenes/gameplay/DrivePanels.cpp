@@ -155,13 +155,12 @@ constexpr float kUnitWidth = 40;
 
 // Beside the best distance's caption, shown by the readouts when the drive beat it.
 void addNewBest(Engine& e, GameObject& cover) {
-    GameObject& badge = addLabel(e, "NewBest", &cover,
-                                 {.anchor = {0.5f, 1},
-                                  .pivot = {0, 0.5f},
-                                  .position = {-190, -190},
-                                  .size = {200, 40}},
-                                 26, "NEW BEST!", TextAlign::Left)
-                            .gameObject();
+    GameObject& badge =
+        addLabel(
+            e, "NewBest", &cover,
+            {.anchor = {0.5f, 1}, .pivot = {0, 0.5f}, .position = {-190, -190}, .size = {200, 40}},
+            26, "NEW BEST!", TextAlign::Left)
+            .gameObject();
     badge.getComponent<Label>()->color = Vec4(1.0f, 0.82f, 0.2f, 1.0f);
     badge.setActive(false);
     if (GameObject* hud = e.find("HUD"))

@@ -65,16 +65,18 @@ GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
         engine, "CarName", &b.layer,
         {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -90}, .size = {520, 64}}, 48);
     menu.CarName = &carName;
-    Button& previous = addButton(engine, "previousCar", &b.layer,
-                                 {.anchor = {0.5f, 0.5f}, .position = {-kArrowSpread, 40}, .size = {80, 80}},
-                                 "ui.arrow.left", {{&menu, "previousCar"}});
-    Button& next = addButton(engine, "nextCar", &b.layer,
-                             {.anchor = {0.5f, 0.5f}, .position = {kArrowSpread, 40}, .size = {80, 80}},
-                             "ui.arrow.right", {{&menu, "nextCar"}});
-    Image& stats = addImage(
-        engine, "StatsPanel", &b.layer,
-        {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -110}, .size = {400, 380}},
-        "ui.panel");
+    Button& previous =
+        addButton(engine, "previousCar", &b.layer,
+                  {.anchor = {0.5f, 0.5f}, .position = {-kArrowSpread, 40}, .size = {80, 80}},
+                  "ui.arrow.left", {{&menu, "previousCar"}});
+    Button& next =
+        addButton(engine, "nextCar", &b.layer,
+                  {.anchor = {0.5f, 0.5f}, .position = {kArrowSpread, 40}, .size = {80, 80}},
+                  "ui.arrow.right", {{&menu, "nextCar"}});
+    Image& stats =
+        addImage(engine, "StatsPanel", &b.layer,
+                 {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -110}, .size = {400, 380}},
+                 "ui.panel");
     for (std::size_t s = 0; s < kStatRows.size(); ++s)
         addStatRow(engine, stats.gameObject(), s, menu);
     Button& power = addButton(

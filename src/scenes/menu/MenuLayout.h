@@ -16,7 +16,9 @@ inline constexpr float kArrowSpread = 170.0f;
 // The buy and power buttons, right of centre and clear of the skip button beside the missions.
 inline constexpr float kBuyOffset = 150.0f;
 
-inline RectLayout layout(const Place& p) { return p; }
+inline RectLayout layout(const Place& p) {
+    return p;
+}
 
 using ui::addImage;
 using ui::addLabel;

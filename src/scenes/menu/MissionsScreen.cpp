@@ -4,8 +4,8 @@
 
 #include "missions/LevelUpNote.h"
 #include "missions/MissionScript.h"
-#include "scenes/Ui.h"
 #include "platform/Engine.h"
+#include "scenes/Ui.h"
 
 namespace varno {
 namespace {
@@ -163,12 +163,13 @@ void buildLevelUpPopup(Engine& engine, GameObject& missionsScreen) {
              "LEVEL UP!");
     LevelUpNote& note = popup.addComponent<LevelUpNote>();
     note.shade = &shade;
-    note.level = &addLabel(engine, "LevelUpLevel", popup, {.position = {0, -78}, .size = {560, 50}},
-                           38);
-    note.reward = &addLabel(engine, "LevelUpReward", popup,
-                            {.position = {0, -128}, .size = {560, 40}}, 24);
-    Button& button = addButton(engine, "levelUpButton", popup,
-                               {.position = {0, -192}, .size = {240, 70}}, *script, "levelUpButton");
+    note.level =
+        &addLabel(engine, "LevelUpLevel", popup, {.position = {0, -78}, .size = {560, 50}}, 38);
+    note.reward =
+        &addLabel(engine, "LevelUpReward", popup, {.position = {0, -128}, .size = {560, 40}}, 24);
+    Button& button =
+        addButton(engine, "levelUpButton", popup, {.position = {0, -192}, .size = {240, 70}},
+                  *script, "levelUpButton");
     button.role = ControlRole::Close;
     addLabel(engine, "levelUpButtonText", button.gameObject(), {.size = {240, 70}}, 30, "GREAT!");
     script->levelUp = &popup;

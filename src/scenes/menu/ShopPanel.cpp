@@ -3,10 +3,10 @@
 #include <string>
 
 #include "menu/DataManager.h"
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "menu/ShopingCArt.h"
 #include "menu/ShortBalanceHint.h"
-#include "menu/MenuManager.h"
 #include "profile/ProfileKeys.h"
 #include "scenes/MenuSettings.h"
 #include "scenes/menu/MenuLayout.h"

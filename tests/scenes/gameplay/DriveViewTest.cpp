@@ -18,9 +18,8 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr std::array<Shape, 3> kShapes = {{{"1280x720", 1280, 720},
-                                           {"phone 844x390", 844, 390},
-                                           {"wide 1280x400", 1280, 400}}};
+constexpr std::array<Shape, 3> kShapes = {
+    {{"1280x720", 1280, 720}, {"phone 844x390", 844, 390}, {"wide 1280x400", 1280, 400}}};
 // The lanes' centres, and the player's vehicles as boxes on the road (sizes of scenes/Meshes.h).
 constexpr std::array<float, 5> kLanes = {-2.8f, -1.4f, 0.0f, 1.4f, 2.8f};
 struct Vehicle {
@@ -52,8 +51,8 @@ protected:
     Vec2 onCanvas(const Shape& shape, const Vec3& point) {
         const Camera& camera = find<Camera>();
         const GameObject& lens = camera.gameObject();
-        const glm::mat4 place = glm::translate(glm::mat4(1.0f), lens.position()) *
-                                glm::mat4_cast(lens.rotation());
+        const glm::mat4 place =
+            glm::translate(glm::mat4(1.0f), lens.position()) * glm::mat4_cast(lens.rotation());
         const glm::mat4 toView =
             glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(place);
         const float aspect = static_cast<float>(shape.width) / static_cast<float>(shape.height);
@@ -74,8 +73,9 @@ TEST_F(DriveViewTest, TheCarIsWholeAndClearOfTheSteeringInEveryLane) {
     const float depth = car.gameObject().position().z;
     for (const Shape& shape : kShapes) {
         const ui::Canvas canvas = ui::Canvas::fit(shape.width, shape.height);
-        const std::array<ui::Rect, 2> controls = {ui::place(car.controller[0]->rect, canvas.rect()),
-                                                  ui::place(car.controller[1]->rect, canvas.rect())};
+        const std::array<ui::Rect, 2> controls = {
+            ui::place(car.controller[0]->rect, canvas.rect()),
+            ui::place(car.controller[1]->rect, canvas.rect())};
         for (const Vehicle& vehicle : kVehicles) {
             for (float lane : kLanes) {
                 SCOPED_TRACE(std::string(shape.name) + ", " + vehicle.name + ", lane at x " +
@@ -86,8 +86,7 @@ TEST_F(DriveViewTest, TheCarIsWholeAndClearOfTheSteeringInEveryLane) {
                     const Vec2 at = onCanvas(shape, Vec3(lane, 0.0f, depth) + sign * vehicle.size);
                     EXPECT_TRUE(canvas.rect().contains(at))
                         << "corner " << corner << " off screen at " << at.x << "," << at.y;
-                    const bool underControl =
-                        controls[0].contains(at) || controls[1].contains(at);
+                    const bool underControl = controls[0].contains(at) || controls[1].contains(at);
                     EXPECT_FALSE(vehicle.clearOfSteering && underControl)
                         << "corner " << corner << " under a steering control at " << at.x << ","
                         << at.y;
