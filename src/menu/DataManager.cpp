@@ -1,7 +1,7 @@
 #include "menu/DataManager.h"
 
 #include "menu/MenuText.h"
-#include "menu/MenuWidgets.h"
+#include "platform/SceneRefs.h"
 #include "menu/Saturated.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -94,7 +94,7 @@ void DataManager::resetTimePetrol() {
     setNow();
     finalTimepetrol = store.getInt(keys::PetrolTime);
     petrolTimeStop = store.getInt(keys::Petrolstatus);
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
 }
 
 void DataManager::checkingPetrol() {
@@ -103,13 +103,13 @@ void DataManager::checkingPetrol() {
     const std::int64_t q = remaining / kRefillSeconds;
     // More than one unit in the past: the level stored when the menu closed stands.
     if (q >= 0) store.setFloat(keys::petrol, levelAtSetUp(q));
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
     if (store.getFloat(keys::petrol) == kFull) petrolSetfromPurchase();
 }
 
 void DataManager::PetrolInc() {
     ProfileStore& store = engine().store();
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
     store.setInt(keys::PetrolTime,
                  menu::addSaturated(store.getInt(keys::PetrolTime), -kRefillSeconds));
     finalTimepetrol = store.getInt(keys::PetrolTime);
@@ -119,8 +119,8 @@ void DataManager::PetrolInc() {
 void DataManager::petrolSetfromPurchase() {
     ProfileStore& store = engine().store();
     if (store.getFloat(keys::petrol) != kFull) return;
-    menu::setValue(PetrolSlider, kFull);
-    menu::setText(petrolTimeText, "FULL");
+    refs::setValue(PetrolSlider, kFull);
+    refs::setText(petrolTimeText, "FULL");
     petrolTimeStop = 1;
     store.setInt(keys::Petrolstatus, 1);
 }
@@ -132,12 +132,12 @@ void DataManager::stepSpinTimer() {
     const std::int64_t remaining = std::int64_t{finalTime} - cur_time;
     if (remaining <= 0) {
         store.setInt(keys::spin, menu::addSaturated(store.getInt(keys::spin), 1));
-        menu::setText(spinTimeText, "WIN");
+        refs::setText(spinTimeText, "WIN");
         SPinTImeStop = 1;
         store.setInt(keys::Spinstatus, 1);
         return;
     }
-    menu::setText(spinTimeText, menu::spinCountdown(remaining));
+    refs::setText(spinTimeText, menu::spinCountdown(remaining));
 }
 
 void DataManager::stepPetrolTimer() {
@@ -147,17 +147,17 @@ void DataManager::stepPetrolTimer() {
     const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
     if (remaining <= 0) {
         store.setFloat(keys::petrol, kFull);
-        menu::setValue(PetrolSlider, kFull);
-        menu::setText(petrolTimeText, "FULL");
+        refs::setValue(PetrolSlider, kFull);
+        refs::setText(petrolTimeText, "FULL");
         petrolTimeStop = 1;
         store.setInt(keys::Petrolstatus, 1);
         return;
     }
-    menu::setText(petrolTimeText, menu::petrolCountdown(remaining));
+    refs::setText(petrolTimeText, menu::petrolCountdown(remaining));
     if (remaining % kRefillSeconds != 0) return;
     const float level = levelAtMark(remaining / kRefillSeconds);
     if (level >= 0.0f) store.setFloat(keys::petrol, level);
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
 }
 
 }  // namespace varno
