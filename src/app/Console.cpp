@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <istream>
@@ -59,8 +60,20 @@ Console::Console(Engine& engine, ConsoleHost& host, std::ostream& out, std::ostr
 int Console::runScript(std::istream& in) {
     std::string line;
     int number = 0;
-    while (!host_.finished() && std::getline(in, line)) {
-        const Result r = run(line, ++number);
+    while (!host_.finished()) {
+        const LineRead read = readScriptLine(in, line);
+        if (read == LineRead::End) break;
+        ++number;
+        if (read == LineRead::TooLong) {
+            err_ << "line " << number << ": longer than " << kMaxScriptLine / (1024 * 1024) << " MB"
+                 << std::endl;
+            return BadLine;
+        }
+        if (read == LineRead::Failed) {
+            err_ << "line " << number << ": the script cannot be read" << std::endl;
+            return BadLine;
+        }
+        const Result r = run(line, number);
         if (r != Ok) return r;
     }
     return 0;
@@ -68,6 +81,11 @@ int Console::runScript(std::istream& in) {
 
 int Console::runScriptFile(const std::string& path) {
     if (path == "-") return runScript(std::cin);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err_ << "varno: the script '" << path << "' is a directory" << std::endl;
+        return BadLine;
+    }
     std::ifstream in(path);
     if (!in) {
         err_ << "varno: cannot open script '" << path << "'" << std::endl;
@@ -127,13 +145,15 @@ Console::Result Console::execute(const std::vector<std::string>& w, std::string&
     }
     if (cmd == "pause") {
         bool paused;
-        if (w.size() != 2 || !parseBool(w[1], paused)) return error = "usage: pause true|false", BadLine;
+        if (w.size() != 2 || !parseBool(w[1], paused))
+            return error = "usage: pause true|false", BadLine;
         engine_.setApplicationPaused(paused);
         return Ok;
     }
     if (cmd == "log") {
         if (w.size() != 1) return error = "usage: log", BadLine;
-        for (const std::string& l : log::takeRecent()) out_ << l << '\n';
+        for (const std::string& l : log::takeRecent())
+            out_ << l << '\n';
         return Ok;
     }
     if (cmd == "screenshot") {
@@ -154,7 +174,8 @@ Console::Result Console::stepCommand(const std::vector<std::string>& w, std::str
     if (w.size() > 3 || (w.size() > 1 && !readCount(w[1], frames)) ||
         (w.size() > 2 && !readDt(w[2], dt)))
         return error = "usage: step [N] [DT] (N a count, DT seconds from 0 to 3600)", BadLine;
-    for (long i = 0; i < frames && !host_.finished(); ++i) host_.stepFrame(dt);
+    for (long i = 0; i < frames && !host_.finished(); ++i)
+        host_.stepFrame(dt);
     return Ok;
 }
 
@@ -170,7 +191,8 @@ Console::Result Console::setCommand(const std::vector<std::string>& w, std::stri
     if (w.size() != 3) return error = "usage: set PATH VALUE", BadLine;
     const Node n = resolvePath(engine_, w[1], error);
     if (n.kind == Node::Kind::Invalid) return BadLine;
-    if (n.kind != Node::Kind::Leaf || !n.set) return error = "'" + w[1] + "' cannot be set", BadLine;
+    if (n.kind != Node::Kind::Leaf || !n.set)
+        return error = "'" + w[1] + "' cannot be set", BadLine;
     return n.set(w[2], error) ? Ok : BadLine;
 }
 
@@ -330,9 +352,12 @@ Console::Result Console::clockCommand(const std::vector<std::string>& w, std::st
             ok = false;
         }
     }
-    if (ok && w[1] == "set") engine_.clock().set(v);
-    else if (ok && w[1] == "add") engine_.clock().advance(v);
-    else return error = "usage: clock set EPOCH | clock add SECONDS", BadLine;
+    if (ok && w[1] == "set")
+        engine_.clock().set(v);
+    else if (ok && w[1] == "add")
+        engine_.clock().advance(v);
+    else
+        return error = "usage: clock set EPOCH | clock add SECONDS", BadLine;
     return Ok;
 }
 

@@ -33,7 +33,6 @@ private:
     long frames_ = 0;
 };
 
-
 }  // namespace
 
 int runHeadless(const CommandLine& cli, const Settings& settings) {
@@ -41,7 +40,7 @@ int runHeadless(const CommandLine& cli, const Settings& settings) {
     HeadlessHost host(*engine, cli.frames);
     if (!cli.script.empty()) {
         Console console(*engine, host, std::cout, std::cerr);
-        return console.runScriptFile(cli.script);
+        return finishProfile(*engine, console.runScriptFile(cli.script));
     }
     std::optional<Autopilot> autopilot;
     if (cli.autopilot) autopilot.emplace(*engine, cli.seed);
@@ -50,7 +49,7 @@ int runHeadless(const CommandLine& cli, const Settings& settings) {
         if (autopilot) autopilot->beforeFrame();
         host.stepFrame(kFrameDt);
     }
-    return 0;
+    return finishProfile(*engine, 0);
 }
 
 }  // namespace varno

@@ -32,20 +32,20 @@ bool softwareRenderer() {
 
 }  // namespace
 
-WindowedGame::WindowedGame(Engine& engine, Window& window, const CommandLine& cli,
-                           const Settings& settings)
+WindowedGame::WindowedGame(Engine& engine, Window& window, const art::ArtSet& art,
+                           const CommandLine& cli, const Settings& settings)
     : engine_(engine),
       window_(window),
       frameLimit_(cli.frames),
-      scene_(library_),
+      renderer_(art),
       // Scripted runs keep every frame full size: the same script draws the same pictures.
       renderScale_(cli.script.empty() && softwareRenderer()),
+      painter_(*art.widgets),
       input_(settings.keys, cli.script.empty()),
       overlays_(!cli.script.empty()),
-      audio_(settings.volume) {
-    if (!scene_.init(window.gles(), setupError_)) return;
+      audio_(settings.volume, *art.clips) {
     if (!font_.load(kFontPath, setupError_)) return;
-    if (!uiRenderer_.init(font_, window.gles(), setupError_)) return;
+    if (!renderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
     frameTimes_.reserve(kKeptFrameTimes);
     if (cli.autopilot && cli.script.empty()) autopilot_.emplace(engine_, cli.seed);
@@ -164,12 +164,13 @@ void WindowedGame::draw() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        scene_.render(engine_, w, h, renderScale_.scale());
+        renderer_.drawScene(engine_, w, h, renderScale_.scale());
     }
-    stats_.drawCalls = scene_.stats().drawCalls + static_cast<int>(batch_.runs().size());
-    stats_.instances = scene_.stats().instances;
-    stats_.triangles = scene_.stats().triangles;
-    uiRenderer_.draw(batch_, canvas_, w, h);
+    const render::SceneStats& scene = renderer_.sceneStats();
+    stats_.drawCalls = scene.drawCalls + static_cast<int>(batch_.runs().size());
+    stats_.instances = scene.instances;
+    stats_.triangles = scene.triangles;
+    renderer_.drawInterface(batch_, canvas_, w, h);
 }
 
 void WindowedGame::stepFrame(float dt) {

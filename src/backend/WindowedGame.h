@@ -14,16 +14,15 @@
 #include "app/Console.h"
 #include "app/Settings.h"
 #include "backend/Window.h"
-#include "backend/art/MeshLibrary.h"
 #include "backend/audio/AudioMixer.h"
+#include "backend/gl/GlRenderer.h"
 #include "backend/input/InputRouter.h"
-#include "backend/render/RenderScale.h"
-#include "backend/render/SceneRenderer.h"
-#include "backend/ui/Font.h"
 #include "backend/ui/Overlays.h"
-#include "backend/ui/UiBatch.h"
-#include "backend/ui/UiRenderer.h"
-#include "backend/ui/WidgetPainter.h"
+#include "platform/art/ArtSet.h"
+#include "platform/render/RenderScale.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/UiBatch.h"
+#include "platform/ui/WidgetPainter.h"
 
 namespace varno {
 
@@ -31,7 +30,9 @@ class Engine;
 
 class WindowedGame : public ConsoleHost {
 public:
-    WindowedGame(Engine& engine, Window& window, const CommandLine& cli, const Settings& settings);
+    // The art must outlive the game.
+    WindowedGame(Engine& engine, Window& window, const art::ArtSet& art, const CommandLine& cli,
+                 const Settings& settings);
     ~WindowedGame() override;
 
     // False with the reason when the renderer could not be set up.
@@ -58,12 +59,10 @@ private:
     long frames_ = 0;
     bool closed_ = false;
     std::string setupError_;
-    art::MeshLibrary library_;
-    render::SceneRenderer scene_;
+    gl::GlRenderer renderer_;
     render::RenderScale renderScale_;
     ui::Font font_;
     ui::UiBatch batch_;
-    ui::UiRenderer uiRenderer_;
     ui::WidgetPainter painter_;
     ui::Canvas canvas_;
     int paintedSceneLoads_ = -1;

@@ -15,12 +15,7 @@ constexpr float kFollowWeight = 0.1f;  // the curve makes it 2.8 % of the remain
 }  // namespace
 
 void CameraMovement::reflect(ClassBuilder<CameraMovement>& c) {
-    c.field("posZ", &CameraMovement::posZ)
-        .field("tempPosz", &CameraMovement::tempPosz)
-        .field("shakeAmount", &CameraMovement::shakeAmount)
-        .field("decreaseFactor", &CameraMovement::decreaseFactor)
-        .field("car", &CameraMovement::car)
-        .field("shake", &CameraMovement::shake);
+    VARNO_FIELDS(c, posZ, tempPosz, shakeAmount, decreaseFactor, car, shake);
 }
 VARNO_REGISTER(CameraMovement)
 

@@ -2,12 +2,14 @@
 
 #include "driving/PowerVehicles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "driving/NumberText.h"
 #include "driving/PowerVehicles.h"
 #include "missions/CheckpointMission.h"
 #include "platform/Engine.h"
+#include "platform/Math.h"
 #include "profile/ProfileKeys.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayerManager.h"
@@ -27,7 +29,6 @@ constexpr float kTurboEffectsSeconds = 8.0f;
 constexpr float kTurboSeconds = 10.0f;
 constexpr float kPowerSpeedBonus = 5.0f;
 constexpr int kJet = 3;
-constexpr float kMostStat = 1.05f;  // a stat of 1.0 with the float error of ten upgrades
 
 // Meters on the distance counter for a frame at speed v: one world unit counts as 2.5 m.
 float metersFor(float v, float dt) {
@@ -51,18 +52,24 @@ std::vector<GameObject*> makePool(Engine& engine, const GameObject* original) {
     return pool;
 }
 
-// A car's stat as stored. The garage keeps stats from 0 to 1 (float sums may pass 1 by a hair);
-// a damaged value (negative, huge or not a number) would drive the car backwards, off to
-// infinity or for ever, so it reads as the car's first-visit value instead.
-float storedStat(const ProfileStore& store, int car, keys::CarKey which) {
+// A car's stat as stored. A value past the car's maximum (float sums pass it by a hair, and a
+// scene may set maxima above 1) reads as the maximum, keeping every upgrade bought; a damaged
+// value (negative or not finite) would drive the car backwards, off to infinity or for ever, so
+// it reads as the car's first-visit value instead.
+float storedStat(const ProfileStore& store, int car, keys::CarKey which,
+                 const std::array<float, 4>& maxima) {
     const float v = store.getFloat(keys::carKey(car, which));
-    if (v >= 0.0f && v <= kMostStat) return v;
+    if (std::isfinite(v) && v >= 0.0f) return std::min(v, maxima[static_cast<std::size_t>(which)]);
     const keys::CarDefaults& d = keys::firstVisitCars[static_cast<std::size_t>(car)];
     switch (which) {
-        case keys::CarKey::Acc: return d.acc;
-        case keys::CarKey::Speed: return d.speed;
-        case keys::CarKey::Resist: return d.resist;
-        default: return d.turbo;
+        case keys::CarKey::Acc:
+            return d.acc;
+        case keys::CarKey::Speed:
+            return d.speed;
+        case keys::CarKey::Resist:
+            return d.resist;
+        default:
+            return d.turbo;
     }
 }
 
@@ -111,10 +118,11 @@ void CarMovement::CarProfileSetup() {
     const int c = engine().store().getInt(keys::cars);
     if (c < 0 || c >= keys::carCount) return;
     const ProfileStore& store = engine().store();
-    const float speed = storedStat(store, c, keys::CarKey::Speed);
-    const float acc = storedStat(store, c, keys::CarKey::Acc);
-    const float resist = storedStat(store, c, keys::CarKey::Resist);
-    const float turbo = storedStat(store, c, keys::CarKey::Turbo);
+    const auto& maxima = statMaxima[static_cast<std::size_t>(c)];
+    const float speed = storedStat(store, c, keys::CarKey::Speed, maxima);
+    const float acc = storedStat(store, c, keys::CarKey::Acc, maxima);
+    const float resist = storedStat(store, c, keys::CarKey::Resist, maxima);
+    const float turbo = storedStat(store, c, keys::CarKey::Turbo, maxima);
     finalSpeed = -16.0f - 10.0f * speed;
     finalAcc = 2.0f + 10.0f * acc;
     finalResist = 3.0f + 10.0f * resist;
@@ -127,9 +135,10 @@ void CarMovement::SetTimeLimit() {
     const int c = engine().store().getInt(keys::cars);
     if (c < 0 || c >= keys::carCount) return;
     const ProfileStore& store = engine().store();
-    const float acc = storedStat(store, c, keys::CarKey::Acc);
-    const float speed = storedStat(store, c, keys::CarKey::Speed);
-    const float turbo = storedStat(store, c, keys::CarKey::Turbo);
+    const auto& maxima = statMaxima[static_cast<std::size_t>(c)];
+    const float acc = storedStat(store, c, keys::CarKey::Acc, maxima);
+    const float speed = storedStat(store, c, keys::CarKey::Speed, maxima);
+    const float turbo = storedStat(store, c, keys::CarKey::Turbo, maxima);
     const float sum = acc * 10.0f + speed * 10.0f + turbo * 10.0f;
     const float half = sum * 0.5f;
     Level = static_cast<int>(half) + kOffset[static_cast<std::size_t>(c)];
@@ -258,20 +267,20 @@ void CarMovement::countDistance(float dt) {
     const float meters = metersFor(currentSpeed, dt);
     dist += meters;
     mainDist += meters;
-    missionDistance = static_cast<int>(mainDist);
+    missionDistance = wholePart(mainDist);
     // The bands overlap between 0.6 and 0.7 on each side: such a meter counts twice.
     const float x = gameObject().position().x;
     if (x >= 0.6f) {
         rightdist += meters;
-        missionRightDistance = static_cast<int>(rightdist);
+        missionRightDistance = wholePart(rightdist);
     }
     if (x <= -0.6f) {
         leftdist += meters;
-        missionLeftDistance = static_cast<int>(leftdist);
+        missionLeftDistance = wholePart(leftdist);
     }
     if (x > -0.7f && x < 0.7f) {
         centerdist += meters;
-        missionCenterDistance = static_cast<int>(centerdist);
+        missionCenterDistance = wholePart(centerdist);
     }
 }
 
@@ -457,161 +466,45 @@ void CarMovement::laneGlide() {
 
 void CarMovement::reflect(ClassBuilder<CarMovement>& c) {
     // speed model
-    c.field("currentSpeed", &CarMovement::currentSpeed)
-        .field("finalSpeed", &CarMovement::finalSpeed)
-        .field("finalAcc", &CarMovement::finalAcc)
-        .field("finalResist", &CarMovement::finalResist)
-        .field("finalTurbo", &CarMovement::finalTurbo);
+    VARNO_FIELDS(c, currentSpeed, finalSpeed, finalAcc, finalResist, finalTurbo);
     // steering
-    c.field("moveSpeed", &CarMovement::moveSpeed)
-        .field("longpress", &CarMovement::longpress)
-        .field("click", &CarMovement::click)
-        .field("curpos", &CarMovement::curpos)
-        .field("carChild", &CarMovement::carChild)
-        .field("clicked", &CarMovement::clicked)
-        .field("leftClicked", &CarMovement::leftClicked)
-        .field("rightClicked", &CarMovement::rightClicked)
-        .field("leftrightbutton", &CarMovement::leftrightbutton)
-        .field("controller", &CarMovement::controller)
-        .field("countController", &CarMovement::countController);
+    VARNO_FIELDS(c, moveSpeed, longpress, click, curpos, carChild, clicked, leftClicked,
+                 rightClicked, leftrightbutton, controller, countController);
     // proximity sensing
-    c.field("sensorLength", &CarMovement::sensorLength)
-        .field("frontSensorStartPoint", &CarMovement::frontSensorStartPoint)
-        .field("frontSensorSideDist", &CarMovement::frontSensorSideDist)
-        .field("frontSensorAngle", &CarMovement::frontSensorAngle)
-        .field("sidewaysSensorLength", &CarMovement::sidewaysSensorLength)
-        .field("spark", &CarMovement::spark)
-        .field("sparkList", &CarMovement::sparkList);
+    VARNO_FIELDS(c, sensorLength, frontSensorStartPoint, frontSensorSideDist, frontSensorAngle,
+                 sidewaysSensorLength, spark, sparkList);
     // drive progress
-    c.field("cars", &CarMovement::cars)
-        .field("startRun", &CarMovement::startRun)
-        .field("dist", &CarMovement::dist)
-        .field("DistText", &CarMovement::DistText)
-        .field("timeGO", &CarMovement::timeGO)
-        .field("limitTime", &CarMovement::limitTime)
-        .field("distSlider", &CarMovement::distSlider)
-        .field("TimeSlider", &CarMovement::TimeSlider)
-        .field("TimeText", &CarMovement::TimeText)
-        .field("taptostart", &CarMovement::taptostart)
-        .field("mainDist", &CarMovement::mainDist)
-        .field("checkinfoAnim", &CarMovement::checkinfoAnim)
-        .field("audio", &CarMovement::audio)
-        .field("checkpointClip", &CarMovement::checkpointClip)
-        .field("myAudio", &CarMovement::myAudio)
-        .field("Level", &CarMovement::Level);
+    VARNO_FIELDS(c, cars, startRun, dist, DistText, timeGO, limitTime, distSlider, TimeSlider,
+                 TimeText, taptostart, mainDist, checkinfoAnim, audio, checkpointClip, myAudio,
+                 Level);
     // turbo and energy
-    c.field("turboOn", &CarMovement::turboOn)
-        .field("turboOnCounter", &CarMovement::turboOnCounter)
-        .field("energyEffect", &CarMovement::energyEffect)
-        .field("energyEffectList", &CarMovement::energyEffectList)
-        .field("EnergyCount", &CarMovement::EnergyCount)
-        .field("turboeffect", &CarMovement::turboeffect)
-        .field("energyImage", &CarMovement::energyImage)
-        .field("energySprite", &CarMovement::energySprite)
-        .field("infoAnim", &CarMovement::infoAnim)
-        .field("energyinfo", &CarMovement::energyinfo)
-        .field("turboClip", &CarMovement::turboClip);
+    VARNO_FIELDS(c, turboOn, turboOnCounter, energyEffect, energyEffectList, EnergyCount,
+                 turboeffect, energyImage, energySprite, infoAnim, energyinfo, turboClip);
     // power vehicles
-    c.field("powerCar", &CarMovement::powerCar)
-        .field("powerCarOn", &CarMovement::powerCarOn)
-        .field("powerCarIndex", &CarMovement::powerCarIndex)
-        .field("powerOnCounter", &CarMovement::powerOnCounter)
-        .field("powerTimeLimit", &CarMovement::powerTimeLimit)
-        .field("missiontankon", &CarMovement::missiontankon)
-        .field("missionmonsteron", &CarMovement::missionmonsteron)
-        .field("missionbikeon", &CarMovement::missionbikeon)
-        .field("missionjeton", &CarMovement::missionjeton)
-        .field("explosionTank", &CarMovement::explosionTank);
+    VARNO_FIELDS(c, powerCar, powerCarOn, powerCarIndex, powerOnCounter, powerTimeLimit,
+                 missiontankon, missionmonsteron, missionbikeon, missionjeton, explosionTank);
     // coins
-    c.field("magnet", &CarMovement::magnet)
-        .field("coinEffect", &CarMovement::coinEffect)
-        .field("coinEffectList", &CarMovement::coinEffectList)
-        .field("coinCount", &CarMovement::coinCount)
-        .field("coinText", &CarMovement::coinText);
+    VARNO_FIELDS(c, magnet, coinEffect, coinEffectList, coinCount, coinText);
     // mission counters
-    c.field("centerdist", &CarMovement::centerdist)
-        .field("leftdist", &CarMovement::leftdist)
-        .field("rightdist", &CarMovement::rightdist)
-        .field("missionDistance", &CarMovement::missionDistance)
-        .field("missionCenterDistance", &CarMovement::missionCenterDistance)
-        .field("missionLeftDistance", &CarMovement::missionLeftDistance)
-        .field("missionRightDistance", &CarMovement::missionRightDistance)
-        .field("missionkill", &CarMovement::missionkill)
-        .field("missionboostkill", &CarMovement::missionboostkill)
-        .field("missionmonsterkill", &CarMovement::missionmonsterkill)
-        .field("missiontankkill", &CarMovement::missiontankkill)
-        .field("missionbikekill", &CarMovement::missionbikekill)
-        .field("missionjetkill", &CarMovement::missionjetkill)
-        .field("missioncheckpointCount", &CarMovement::missioncheckpointCount)
-        .field("missionObj", &CarMovement::missionObj);
+    VARNO_FIELDS(c, centerdist, leftdist, rightdist, missionDistance, missionCenterDistance,
+                 missionLeftDistance, missionRightDistance, missionkill, missionboostkill,
+                 missionmonsterkill, missiontankkill, missionbikekill, missionjetkill,
+                 missioncheckpointCount, missionObj);
     // live broadcast
-    c.field("pressHelicopter", &CarMovement::pressHelicopter)
-        .field("liveTelecast", &CarMovement::liveTelecast)
-        .field("liveOn", &CarMovement::liveOn)
-        .field("livePlate", &CarMovement::livePlate)
-        .field("liveCount", &CarMovement::liveCount);
+    VARNO_FIELDS(c, pressHelicopter, liveTelecast, liveOn, livePlate, liveCount);
     // pre-drive purchases
-    c.field("purchase_start", &CarMovement::purchase_start)
-        .field("powerCarfirst", &CarMovement::powerCarfirst)
-        .field("powerCarfirstSprite", &CarMovement::powerCarfirstSprite)
-        .field("powercarfirstintvalue", &CarMovement::powercarfirstintvalue)
-        .field("coindouble", &CarMovement::coindouble)
-        .field("boost", &CarMovement::boost)
-        .field("powerboost", &CarMovement::powerboost)
-        .field("firstbuybutton", &CarMovement::firstbuybutton)
-        .field("noadsav", &CarMovement::noadsav);
+    VARNO_FIELDS(c, purchase_start, powerCarfirst, powerCarfirstSprite, powercarfirstintvalue,
+                 coindouble, boost, powerboost, firstbuybutton, noadsav);
     // stop, continue, results and pause
-    c.field("Restart", &CarMovement::Restart)
-        .field("resultstatus", &CarMovement::resultstatus)
-        .field("resultImage", &CarMovement::resultImage)
-        .field("reslutStatusTExt", &CarMovement::reslutStatusTExt)
-        .field("pauseObj", &CarMovement::pauseObj)
-        .field("pricetocontinue", &CarMovement::pricetocontinue)
-        .field("continue_count", &CarMovement::continue_count)
-        .field("continue_Obj", &CarMovement::continue_Obj)
-        .field("noADs", &CarMovement::noADs)
-        .field("lowbalaance", &CarMovement::lowbalaance)
-        .field("pricetocon", &CarMovement::pricetocon)
-        .field("cont_count", &CarMovement::cont_count)
-        .field("ADsPanel", &CarMovement::ADsPanel);
-
-    c.op("CarProfileSetup", &CarMovement::CarProfileSetup)
-        .op("SetTimeLimit", &CarMovement::SetTimeLimit)
-        .op("TaptoStart", &CarMovement::TaptoStart)
-        .op("Setmissionvalue", &CarMovement::Setmissionvalue)
-        .op("LeftPress", &CarMovement::LeftPress)
-        .op("NoLeftPress", &CarMovement::NoLeftPress)
-        .op("OnLeftClick", &CarMovement::OnLeftClick)
-        .op("RightPress", &CarMovement::RightPress)
-        .op("NoRightPress", &CarMovement::NoRightPress)
-        .op("OnRightClick", &CarMovement::OnRightClick)
-        .op("TutUI", &CarMovement::TutUI)
-        .op("Sensor", &CarMovement::Sensor)
-        .op("SetMissionKill", &CarMovement::SetMissionKill)
-        .op("LiveTelecast", &CarMovement::LiveTelecast)
-        .op("SetCoinText", &CarMovement::SetCoinText)
-        .op("EnergyImage", &CarMovement::EnergyImage)
-        .op("tankexp", &CarMovement::tankexp)
-        .op("SetPOwerCarfirstBuy", &CarMovement::SetPOwerCarfirstBuy)
-        .op("PowerCArFirstChoose", &CarMovement::PowerCArFirstChoose)
-        .op("BuyPOwer", &CarMovement::BuyPOwer)
-        .op("BuyBoost", &CarMovement::BuyBoost)
-        .op("BuyDouble", &CarMovement::BuyDouble)
-        .op("BuyBoostAD", &CarMovement::BuyBoostAD)
-        .op("ChangePrice", &CarMovement::ChangePrice)
-        .op("countCont", &CarMovement::countCont)
-        .op("no_continue", &CarMovement::no_continue)
-        .op("video_continue", &CarMovement::video_continue)
-        .op("buy_continue", &CarMovement::buy_continue)
-        .op("RewardFromVideo", &CarMovement::RewardFromVideo)
-        .op("ContinueGAme", &CarMovement::ContinueGAme)
-        .op("gameOverDisplay", &CarMovement::gameOverDisplay)
-        .op("ShowAD", &CarMovement::ShowAD)
-        .op("Pause", &CarMovement::Pause)
-        .op("Resume", &CarMovement::Resume)
-        .op("RestartGame", &CarMovement::RestartGame)
-        .op("HomeButton", &CarMovement::HomeButton)
-        .op("Back", &CarMovement::Back);
+    VARNO_FIELDS(c, Restart, resultstatus, resultImage, reslutStatusTExt, pauseObj, pricetocontinue,
+                 continue_count, continue_Obj, noADs, lowbalaance, pricetocon, cont_count,
+                 ADsPanel);
+    VARNO_OPS(c, CarProfileSetup, SetTimeLimit, TaptoStart, Setmissionvalue, LeftPress, NoLeftPress,
+              OnLeftClick, RightPress, NoRightPress, OnRightClick, TutUI, Sensor, SetMissionKill,
+              LiveTelecast, SetCoinText, EnergyImage, tankexp, SetPOwerCarfirstBuy,
+              PowerCArFirstChoose, BuyPOwer, BuyBoost, BuyDouble, BuyBoostAD, ChangePrice,
+              countCont, no_continue, video_continue, buy_continue, RewardFromVideo, ContinueGAme,
+              gameOverDisplay, ShowAD, Pause, Resume, RestartGame, HomeButton, Back);
 }
 
 VARNO_REGISTER(CarMovement)

@@ -32,6 +32,13 @@ public:
     float finalAcc = 0.0f;     // units per second per second
     float finalResist = 0.0f;  // speed magnitude after a hit
     float finalTurbo = 0.0f;   // target during a turbo
+    // Scene: the garage's stat maxima (Acc, Speed, Resist, Turbo) of each of the five cars; a
+    // stored stat reads as no more than its car's maximum.
+    std::array<std::array<float, 4>, 5> statMaxima{{{1.0f, 1.0f, 1.0f, 1.0f},
+                                                    {1.0f, 1.0f, 1.0f, 1.0f},
+                                                    {1.0f, 1.0f, 1.0f, 1.0f},
+                                                    {1.0f, 1.0f, 1.0f, 1.0f},
+                                                    {1.0f, 1.0f, 1.0f, 1.0f}}};
 
     // --- steering ---------------------------------------------------------------------------
     float moveSpeed = 0.0f;  // sideways speed of a long press: -5, 0 or +5
@@ -226,6 +233,9 @@ private:
     void longPressSlide(float dt);
     void laneGlide();
     void approachSpeed(float dt);
+
+    // The results' advert cover: up for a second of the real clock, then the interstitial.
+    Sequence adCover();
 
     // Pickups: turns the car into power vehicle `index` and switches the pickup off.
     void takePowerVehicle(int index, GameObject& pickup);

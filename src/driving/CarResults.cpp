@@ -147,7 +147,7 @@ void CarMovement::gameOverDisplay() {
     ProfileStore& store = engine().store();
     if (adsWith(&AdsManager::IsFullScreenAdLoaded)) {
         refs::setActive(ADsPanel, true);
-        invoke("ShowAD", kAdCoverSeconds);
+        startSequence("adCover", adCover());
     }
     refs::setActive(Restart, true);
     if (store.getInt(keys::Best) < missionDistance) {
@@ -175,6 +175,13 @@ void CarMovement::gameOverDisplay() {
     addToProfile(store, keys::Distance, missionDistance);
     addToProfile(store, keys::Destroyer, missionkill);
     setNumberText(coinText, store.getInt(keys::coins));
+}
+
+// On the real clock: a drive that ended paused (time scale 0) would otherwise keep the cover up,
+// and the pointer blocked, for ever.
+Sequence CarMovement::adCover() {
+    co_await waitRealSeconds(kAdCoverSeconds);
+    ShowAD();
 }
 
 // The cover has been up for a second; the interstitial may have gone meanwhile.

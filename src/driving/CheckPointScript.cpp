@@ -13,7 +13,7 @@ constexpr float kAhead = 995.0f;
 }  // namespace
 
 void CheckPointScript::reflect(ClassBuilder<CheckPointScript>& c) {
-    c.field("car", &CheckPointScript::car);
+    VARNO_FIELDS(c, car);
 }
 VARNO_REGISTER(CheckPointScript)
 

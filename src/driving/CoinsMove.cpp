@@ -12,7 +12,7 @@ constexpr float kAhead = 150.0f;
 }  // namespace
 
 void CoinsMove::reflect(ClassBuilder<CoinsMove>& c) {
-    c.op("Destroy", &CoinsMove::Destroy);
+    VARNO_OPS(c, Destroy);
 }
 VARNO_REGISTER(CoinsMove)
 

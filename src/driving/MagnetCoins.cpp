@@ -33,7 +33,7 @@ Vec3 slerpPoints(const Vec3& a, const Vec3& b, float t) {
 }  // namespace
 
 void MagnetCoins::reflect(ClassBuilder<MagnetCoins>& c) {
-    c.field("car", &MagnetCoins::car).field("pos", &MagnetCoins::pos);
+    VARNO_FIELDS(c, car, pos);
 }
 VARNO_REGISTER(MagnetCoins)
 

@@ -1,5 +1,6 @@
 #include "menu/DataManager.h"
 
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "platform/SceneRefs.h"
 #include "menu/Saturated.h"
@@ -50,20 +51,9 @@ float levelAtMark(std::int64_t q) {
 }  // namespace
 
 void DataManager::reflect(ClassBuilder<DataManager>& c) {
-    c.field("petrolTimeText", &DataManager::petrolTimeText)
-        .field("spinTimeText", &DataManager::spinTimeText)
-        .field("epochStart", &DataManager::epochStart)
-        .field("cur_time", &DataManager::cur_time)
-        .field("finalTime", &DataManager::finalTime)
-        .field("finalTimepetrol", &DataManager::finalTimepetrol)
-        .field("SPinTImeStop", &DataManager::SPinTImeStop)
-        .field("PetrolSlider", &DataManager::PetrolSlider)
-        .field("petrolTimeStop", &DataManager::petrolTimeStop)
-        .op("resetTime", &DataManager::resetTime)
-        .op("resetTimePetrol", &DataManager::resetTimePetrol)
-        .op("checkingPetrol", &DataManager::checkingPetrol)
-        .op("PetrolInc", &DataManager::PetrolInc)
-        .op("petrolSetfromPurchase", &DataManager::petrolSetfromPurchase);
+    VARNO_FIELDS(c, petrolTimeText, spinTimeText, epochStart, cur_time, finalTime, finalTimepetrol,
+                 SPinTImeStop, PetrolSlider, petrolTimeStop);
+    VARNO_OPS(c, resetTime, resetTimePetrol, checkingPetrol, PetrolInc, petrolSetfromPurchase);
 }
 VARNO_REGISTER(DataManager)
 
@@ -97,14 +87,18 @@ void DataManager::resetTimePetrol() {
     refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
 }
 
+// A stopped timer counts nothing, so the level stored with it (a tank bought full, or above
+// full from a prize) stands; a refilling one catches up on the time the menu was closed.
 void DataManager::checkingPetrol() {
     ProfileStore& store = engine().store();
     const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
     const std::int64_t q = remaining / kRefillSeconds;
     // More than one unit in the past: the level stored when the menu closed stands.
-    if (q >= 0) store.setFloat(keys::petrol, levelAtSetUp(q));
-    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
-    if (store.getFloat(keys::petrol) == kFull) petrolSetfromPurchase();
+    if (petrolTimeStop == 0 && q >= 0) raisePetrol(levelAtSetUp(q));
+    const float petrol = store.getFloat(keys::petrol);
+    refs::setValue(PetrolSlider, petrol);
+    if (petrol == kFull) petrolSetfromPurchase();
+    if (petrolTimeStop != 0 && petrol >= kFull) refs::setText(petrolTimeText, "FULL");
 }
 
 void DataManager::PetrolInc() {
@@ -135,9 +129,18 @@ void DataManager::stepSpinTimer() {
         refs::setText(spinTimeText, "WIN");
         SPinTImeStop = 1;
         store.setInt(keys::Spinstatus, 1);
+        announceSpins();
         return;
     }
     refs::setText(spinTimeText, menu::spinCountdown(remaining));
+}
+
+// The wheel button animates while spins are available: a spin granted here shows at once.
+void DataManager::announceSpins() {
+    if (MenuManager* menu = engine().findObjectOfType<MenuManager>()) {
+        menu->spinCount = engine().store().getInt(keys::spin);
+        menu->SpinMoveMent();
+    }
 }
 
 void DataManager::stepPetrolTimer() {
@@ -146,8 +149,8 @@ void DataManager::stepPetrolTimer() {
     setNow();
     const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
     if (remaining <= 0) {
-        store.setFloat(keys::petrol, kFull);
-        refs::setValue(PetrolSlider, kFull);
+        raisePetrol(kFull);
+        refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
         refs::setText(petrolTimeText, "FULL");
         petrolTimeStop = 1;
         store.setInt(keys::Petrolstatus, 1);
@@ -156,8 +159,15 @@ void DataManager::stepPetrolTimer() {
     refs::setText(petrolTimeText, menu::petrolCountdown(remaining));
     if (remaining % kRefillSeconds != 0) return;
     const float level = levelAtMark(remaining / kRefillSeconds);
-    if (level >= 0.0f) store.setFloat(keys::petrol, level);
+    if (level >= 0.0f) raisePetrol(level);
     refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
+}
+
+// A refill brings the tank up to its level and never takes away what a prize or a purchase put
+// in above it; a damaged level (not a number) is replaced.
+void DataManager::raisePetrol(float level) {
+    ProfileStore& store = engine().store();
+    if (!(store.getFloat(keys::petrol) >= level)) store.setFloat(keys::petrol, level);
 }
 
 }  // namespace varno

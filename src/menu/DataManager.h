@@ -40,6 +40,8 @@ private:
     void stepSpinTimer();
     void stepPetrolTimer();
     void setNow();
+    void raisePetrol(float level);
+    void announceSpins();
 };
 
 }  // namespace varno

@@ -5,14 +5,13 @@
 #include "menu/MenuText.h"
 #include "platform/SceneRefs.h"
 #include "platform/Engine.h"
+#include "platform/Math.h"
 
 namespace varno {
 
 void LoadingPage::reflect(ClassBuilder<LoadingPage>& c) {
-    c.field("cir", &LoadingPage::cir)
-        .field("perc", &LoadingPage::perc)
-        .field("amount", &LoadingPage::amount)
-        .op("Destroy", &LoadingPage::Destroy);
+    VARNO_FIELDS(c, cir, perc, amount);
+    VARNO_OPS(c, Destroy);
 }
 VARNO_REGISTER(LoadingPage)
 
@@ -25,7 +24,7 @@ void LoadingPage::update() {
     // The ring's fill stays within 0..1.
     cir->fillAmount =
         std::clamp(cir->fillAmount + engine().time().deltaTime * kFillPerSecond, 0.0f, 1.0f);
-    refs::setText(perc, menu::decimal(static_cast<int>(cir->fillAmount * 100.0f)) + "%");
+    refs::setText(perc, menu::decimal(wholePart(cir->fillAmount * 100.0f)) + "%");
     if (cir->fillAmount >= 1.0f) Destroy();
 }
 

@@ -11,10 +11,8 @@
 namespace varno {
 
 void LoadingPageMenu::reflect(ClassBuilder<LoadingPageMenu>& c) {
-    c.field("cir", &LoadingPageMenu::cir)
-        .field("perc", &LoadingPageMenu::perc)
-        .field("menu", &LoadingPageMenu::menu)
-        .op("LoadLevel", &LoadingPageMenu::LoadLevel);
+    VARNO_FIELDS(c, cir, perc, menu);
+    VARNO_OPS(c, LoadLevel);
 }
 VARNO_REGISTER(LoadingPageMenu)
 

@@ -70,81 +70,21 @@ constexpr const char* kUnsavedMessage = "Progress cannot be saved";
 }  // namespace
 
 void MenuManager::reflect(ClassBuilder<MenuManager>& c) {
-    c.field("cars", &MenuManager::cars)
-        .field("carsPower", &MenuManager::carsPower)
-        .field("n", &MenuManager::n)
-        .field("m", &MenuManager::m)
-        .field("slider", &MenuManager::slider)
-        .field("sliderMax", &MenuManager::sliderMax)
-        .field("DodgeMax", &MenuManager::DodgeMax)
-        .field("MustangMax", &MenuManager::MustangMax)
-        .field("CamaroMax", &MenuManager::CamaroMax)
-        .field("LambMax", &MenuManager::LambMax)
-        .field("BuggatiMax", &MenuManager::BuggatiMax)
-        .field("PurchaseButtons", &MenuManager::PurchaseButtons)
-        .field("purchaseAmount", &MenuManager::purchaseAmount)
-        .field("purchaseDurationAmount", &MenuManager::purchaseDurationAmount)
-        .field("pAmount", &MenuManager::pAmount)
-        .field("coinText", &MenuManager::coinText)
-        .field("diamondText", &MenuManager::diamondText)
-        .field("CarSelected", &MenuManager::CarSelected)
-        .field("CarSelectedpower", &MenuManager::CarSelectedpower)
-        .field("CarName", &MenuManager::CarName)
-        .field("powershowcase", &MenuManager::powershowcase)
-        .field("timePowerSlider", &MenuManager::timePowerSlider)
-        .field("purchasePowerButton", &MenuManager::purchasePowerButton)
-        .field("normalshow", &MenuManager::normalshow)
-        .field("powershow", &MenuManager::powershow)
-        .field("purchaseAmountpower", &MenuManager::purchaseAmountpower)
-        .field("PowerCarName", &MenuManager::PowerCarName)
-        .field("playButton", &MenuManager::playButton)
-        .field("BPbutton", &MenuManager::BPbutton)
-        .field("spinnerObject", &MenuManager::spinnerObject)
-        .field("spinnerstatus", &MenuManager::spinnerstatus)
-        .field("PetrolSlider", &MenuManager::PetrolSlider)
-        .field("data", &MenuManager::data)
-        .field("purchaseButton", &MenuManager::purchaseButton)
-        .field("PurchasePrice", &MenuManager::PurchasePrice)
-        .field("CarPrice", &MenuManager::CarPrice)
-        .field("PowerCarPrice", &MenuManager::PowerCarPrice)
-        .field("SpinAinm", &MenuManager::SpinAinm)
-        .field("spinCount", &MenuManager::spinCount)
-        .field("shop", &MenuManager::shop)
-        .field("loading", &MenuManager::loading)
-        .field("soundS", &MenuManager::soundS)
-        .field("soundB", &MenuManager::soundB)
-        .field("purchaseExtra", &MenuManager::purchaseExtra)
-        .field("purchaseDUExtra", &MenuManager::purchaseDUExtra)
-        .field("subject", &MenuManager::subject)
-        .field("body", &MenuManager::body)
-        .op("PlayButton", &MenuManager::PlayButton)
-        .op("Sound", &MenuManager::Sound)
-        .op("soundCheck", &MenuManager::soundCheck)
-        .op("coinsCHeck", &MenuManager::coinsCHeck)
-        .op("Quit", &MenuManager::Quit)
-        .op("Share", &MenuManager::Share)
-        .op("ShowLeadeboard", &MenuManager::ShowLeadeboard)
-        .op("ShowAcheivement", &MenuManager::ShowAcheivement)
-        .op("SkipButton", &MenuManager::SkipButton)
-        .op("RewardFromVideo", &MenuManager::RewardFromVideo)
-        .op("CarProfileSetup", &MenuManager::CarProfileSetup)
-        .op("CheckPurchaseButton", &MenuManager::CheckPurchaseButton)
-        .op("nextCar", &MenuManager::nextCar)
-        .op("previousCar", &MenuManager::previousCar)
-        .op("PurchaseButtonAcc", &MenuManager::PurchaseButtonAcc)
-        .op("PurchaseButtonSpeed", &MenuManager::PurchaseButtonSpeed)
-        .op("PurchaseButtonResist", &MenuManager::PurchaseButtonResist)
-        .op("PurchaseButtonTurbo", &MenuManager::PurchaseButtonTurbo)
-        .op("CarpurchaseButton", &MenuManager::CarpurchaseButton)
-        .op("PowerButton", &MenuManager::PowerButton)
-        .op("CarPowerProfileSetup", &MenuManager::CarPowerProfileSetup)
-        .op("CheckPowerPurchaseButton", &MenuManager::CheckPowerPurchaseButton)
-        .op("nextCarpower", &MenuManager::nextCarpower)
-        .op("previousCarpower", &MenuManager::previousCarpower)
-        .op("PurchaseButtonDuration", &MenuManager::PurchaseButtonDuration)
-        .op("SpinnerButton", &MenuManager::SpinnerButton)
-        .op("SpinMoveMent", &MenuManager::SpinMoveMent)
-        .resetStatics([] { g_toldUnsaved = false; });
+    VARNO_FIELDS(c, cars, carsPower, n, m, slider, sliderMax, DodgeMax, MustangMax, CamaroMax,
+                 LambMax, BuggatiMax, PurchaseButtons, purchaseAmount, purchaseDurationAmount,
+                 pAmount, coinText, diamondText, CarSelected, CarSelectedpower, CarName,
+                 powershowcase, timePowerSlider, purchasePowerButton, normalshow, powershow,
+                 purchaseAmountpower, PowerCarName, playButton, BPbutton, spinnerObject,
+                 spinnerstatus, PetrolSlider, data, purchaseButton, PurchasePrice, CarPrice,
+                 PowerCarPrice, SpinAinm, spinCount, shop, loading, soundS, soundB, purchaseExtra,
+                 purchaseDUExtra, subject, body);
+    VARNO_OPS(c, PlayButton, Sound, soundCheck, coinsCHeck, Quit, Share, ShowLeadeboard,
+              ShowAcheivement, SkipButton, RewardFromVideo, CarProfileSetup, CheckPurchaseButton,
+              nextCar, previousCar, PurchaseButtonAcc, PurchaseButtonSpeed, PurchaseButtonResist,
+              PurchaseButtonTurbo, CarpurchaseButton, PowerButton, CarPowerProfileSetup,
+              CheckPowerPurchaseButton, nextCarpower, previousCarpower, PurchaseButtonDuration,
+              SpinnerButton, SpinMoveMent);
+    c.resetStatics([] { g_toldUnsaved = false; });
 }
 VARNO_REGISTER(MenuManager)
 
@@ -167,8 +107,7 @@ void MenuManager::start() {
     if (needsFirstVisit(store)) writeFirstVisitDefaults(store);
     CarProfileSetup(store.getInt(keys::cars));
     CarSelected = n = store.getInt(keys::cars);
-    coinsCHeck();
-    refs::setText(diamondText, menu::decimal(store.getInt(keys::diamond)));
+    showBalances();
     refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
     spinCount = store.getInt(keys::spin);
     SpinMoveMent();
@@ -264,6 +203,11 @@ void MenuManager::coinsCHeck() {
     refs::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
 }
 
+void MenuManager::showBalances() {
+    coinsCHeck();
+    refs::setText(diamondText, menu::decimal(engine().store().getInt(keys::diamond)));
+}
+
 void MenuManager::Quit() {
     engine().quitRequested = true;
 }
@@ -326,6 +270,7 @@ void MenuManager::RewardFromVideo(int index) {
         case kCoinsVideo:
             store.setInt(keys::coins, menu::addSaturated(store.getInt(keys::coins), kCoinReward));
             coinsCHeck();
+            if (shop) shop->SetData();
             break;
         default:
             break;  // the gameplay scene's rewards

@@ -83,6 +83,7 @@ public:
     void Sound();
     void soundCheck();
     void coinsCHeck();
+    void showBalances();  // the coin and diamond labels of the menu's top bar
     void Quit();
     void Share();
     void ShowLeadeboard();

@@ -1,6 +1,7 @@
 #include "menu/ShopingCArt.h"
 
 #include "menu/DataManager.h"
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "platform/SceneRefs.h"
 #include "menu/Saturated.h"
@@ -24,50 +25,30 @@ constexpr int kCoinsVideo = 5;
 }  // namespace
 
 void ShopingCArt::reflect(ClassBuilder<ShopingCArt>& c) {
-    c.field("shop", &ShopingCArt::shop)
-        .field("data", &ShopingCArt::data)
-        .field("coinText", &ShopingCArt::coinText)
-        .field("DaimondTExt", &ShopingCArt::DaimondTExt)
-        .field("MsgText", &ShopingCArt::MsgText)
-        .field("priceList", &ShopingCArt::priceList)
-        .field("MsgPanel", &ShopingCArt::MsgPanel)
-        .op("SetData", &ShopingCArt::SetData)
-        .op("PetrolTankButton", &ShopingCArt::PetrolTankButton)
-        .op("DaimondButton", &ShopingCArt::DaimondButton)
-        .op("coinsButton", &ShopingCArt::coinsButton)
-        .op("BackButton", &ShopingCArt::BackButton)
-        .op("fullTank", &ShopingCArt::fullTank)
-        .op("videoAdForPetrol", &ShopingCArt::videoAdForPetrol)
-        .op("CoinButtonVideoAD", &ShopingCArt::CoinButtonVideoAD)
-        .op("CoinButton1", &ShopingCArt::CoinButton1)
-        .op("CoinButton2", &ShopingCArt::CoinButton2)
-        .op("CoinButton3", &ShopingCArt::CoinButton3)
-        .op("CoinButton4", &ShopingCArt::CoinButton4)
-        .op("CoinButton5", &ShopingCArt::CoinButton5)
-        .op("Diamond_20", &ShopingCArt::Diamond_20)
-        .op("Diamond_130", &ShopingCArt::Diamond_130)
-        .op("Diamond_250", &ShopingCArt::Diamond_250)
-        .op("Diamond_500", &ShopingCArt::Diamond_500)
-        .op("Diamond_1000", &ShopingCArt::Diamond_1000)
-        .op("Diamond_1800", &ShopingCArt::Diamond_1800)
-        .op("OnSccuessBuyDiamond", &ShopingCArt::OnSccuessBuyDiamond)
-        .op("ShowMsg", &ShopingCArt::ShowMsg)
-        .op("CLoseMsg", &ShopingCArt::CLoseMsg);
+    VARNO_FIELDS(c, shop, data, coinText, DaimondTExt, MsgText, priceList, MsgPanel);
+    VARNO_OPS(c, SetData, PetrolTankButton, DaimondButton, coinsButton, BackButton, fullTank,
+              videoAdForPetrol, CoinButtonVideoAD, CoinButton1, CoinButton2, CoinButton3,
+              CoinButton4, CoinButton5, Diamond_20, Diamond_130, Diamond_250, Diamond_500,
+              Diamond_1000, Diamond_1800, OnSccuessBuyDiamond, ShowMsg, CLoseMsg);
 }
 VARNO_REGISTER(ShopingCArt)
 
+// The menu's top bar shows the same balances, so it is refreshed with the shop's.
 void ShopingCArt::SetData() {
     refs::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
     refs::setText(DaimondTExt, menu::decimal(engine().store().getInt(keys::diamond)));
+    if (MenuManager* menu = engine().findObjectOfType<MenuManager>()) menu->showBalances();
 }
 
 // --- pages ------------------------------------------------------------------------------
 
-// A page opens over whatever page was open before; only the back button closes them.
+// A page opens over whatever page was open before; only the back button closes them. Whoever
+// opens it (a button, a short balance in the garage or on the wheel), it shows the balances.
 void ShopingCArt::openPage(std::size_t page) {
     refs::setActive(shop[kRoot], true);
     refs::setActive(shop[page], true);
     refs::setActive(shop[kFrame], true);
+    SetData();
 }
 
 void ShopingCArt::PetrolTankButton() {
@@ -87,19 +68,23 @@ void ShopingCArt::BackButton() {
 
 // --- petrol -----------------------------------------------------------------------------
 
+// A tank at or above full (a prize can take it past 1.0) is neither lowered nor charged for,
+// whatever the balance.
 void ShopingCArt::fullTank() {
     ProfileStore& store = engine().store();
+    if (store.getFloat(keys::petrol) >= 1.0f) {
+        ShowMsg("Tank is full");
+        SetData();
+        return;
+    }
     if (store.getInt(keys::diamond) < kFullTankDiamonds) {
         ShowMsg("Low Balance");
         return;
     }
-    // A tank that is already full costs nothing.
-    if (store.getFloat(keys::petrol) != 1.0f) {
-        store.setFloat(keys::petrol, 1.0f);
-        store.setInt(keys::diamond,
-                     menu::addSaturated(store.getInt(keys::diamond), -kFullTankDiamonds));
-        if (data) data->petrolSetfromPurchase();
-    }
+    store.setFloat(keys::petrol, 1.0f);
+    store.setInt(keys::diamond,
+                 menu::addSaturated(store.getInt(keys::diamond), -kFullTankDiamonds));
+    if (data) data->petrolSetfromPurchase();
     SetData();
 }
 

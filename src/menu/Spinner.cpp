@@ -13,20 +13,9 @@
 namespace varno {
 
 void Spinner::reflect(ClassBuilder<Spinner>& c) {
-    c.field("spinStart", &Spinner::spinStart)
-        .field("rotationZ", &Spinner::rotationZ)
-        .field("value", &Spinner::value)
-        .field("spinbutton", &Spinner::spinbutton)
-        .field("remaining", &Spinner::remaining)
-        .field("data", &Spinner::data)
-        .field("PLayButton", &Spinner::PLayButton)
-        .field("coinsDiamond", &Spinner::coinsDiamond)
-        .field("particles", &Spinner::particles)
-        .field("menu", &Spinner::menu)
-        .field("shop", &Spinner::shop)
-        .op("Spin", &Spinner::Spin)
-        .op("checkWinner", &Spinner::checkWinner)
-        .op("PurchaseSpin", &Spinner::PurchaseSpin);
+    VARNO_FIELDS(c, spinStart, rotationZ, value, spinbutton, remaining, data, PLayButton,
+                 coinsDiamond, particles, menu, shop);
+    VARNO_OPS(c, Spin, checkWinner, PurchaseSpin);
 }
 VARNO_REGISTER(Spinner)
 
@@ -96,9 +85,11 @@ void Spinner::checkWinner() {
     showBalances();
 }
 
+// The wheel panel's labels and the menu's top bar alike.
 void Spinner::showBalances() {
     refs::setText(coinsDiamond[0], menu::decimal(engine().store().getInt(keys::coins)));
     refs::setText(coinsDiamond[1], menu::decimal(engine().store().getInt(keys::diamond)));
+    if (menu) menu->showBalances();
 }
 
 void Spinner::givePrize(int sector) {
@@ -159,7 +150,7 @@ void Spinner::PurchaseSpin() {
     store.setInt(keys::diamond, store.getInt(keys::diamond) - kPackDiamonds);
     store.setInt(keys::spin, menu::addSaturated(store.getInt(keys::spin), kPackSpins));
     showSpins(store.getInt(keys::spin));
-    if (menu) refs::setText(menu->diamondText, menu::decimal(store.getInt(keys::diamond)));
+    showBalances();
 }
 
 }  // namespace varno

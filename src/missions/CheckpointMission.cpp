@@ -5,16 +5,9 @@
 namespace varno {
 
 void CheckpointMission::reflect(ClassBuilder<CheckpointMission>& c) {
-    c.field("checkpoint", &CheckpointMission::checkpoint)
-        .field("car", &CheckpointMission::car)
-        .field("startmission", &CheckpointMission::startmission)
-        .field("obj", &CheckpointMission::obj)
-        .field("success", &CheckpointMission::success)
-        .field("progress", &CheckpointMission::progress)
-        .field("missionText", &CheckpointMission::missionText)
-        .field("gameovermissiontext", &CheckpointMission::gameovermissiontext)
-        .op("SetMission", &CheckpointMission::SetMission)
-        .op("CheckingMission", &CheckpointMission::CheckingMission);
+    c.inherit<MissionTracker>();
+    VARNO_FIELDS(c, checkpoint);
+    VARNO_OPS(c, SetMission, CheckingMission);
 }
 VARNO_REGISTER(CheckpointMission)
 

@@ -5,16 +5,9 @@
 namespace varno {
 
 void CoinsMission::reflect(ClassBuilder<CoinsMission>& c) {
-    c.field("car", &CoinsMission::car)
-        .field("startmission", &CoinsMission::startmission)
-        .field("obj", &CoinsMission::obj)
-        .field("success", &CoinsMission::success)
-        .field("progress", &CoinsMission::progress)
-        .field("missionText", &CoinsMission::missionText)
-        .field("coins", &CoinsMission::coins)
-        .field("gameovermissiontext", &CoinsMission::gameovermissiontext)
-        .op("SetMission", &CoinsMission::SetMission)
-        .op("CheckingMission", &CoinsMission::CheckingMission);
+    c.inherit<MissionTracker>();
+    VARNO_FIELDS(c, coins);
+    VARNO_OPS(c, SetMission, CheckingMission);
 }
 VARNO_REGISTER(CoinsMission)
 

@@ -15,17 +15,9 @@ constexpr std::array<int CarMovement::*, 6> kWatched = {
 }  // namespace
 
 void DestroyMission::reflect(ClassBuilder<DestroyMission>& c) {
-    c.field("car", &DestroyMission::car)
-        .field("startmission", &DestroyMission::startmission)
-        .field("obj", &DestroyMission::obj)
-        .field("success", &DestroyMission::success)
-        .field("progress", &DestroyMission::progress)
-        .field("missionText", &DestroyMission::missionText)
-        .field("kills", &DestroyMission::kills)
-        .field("powertype", &DestroyMission::powertype)
-        .field("gameovermissiontext", &DestroyMission::gameovermissiontext)
-        .op("SetMission", &DestroyMission::SetMission)
-        .op("CheckingMission", &DestroyMission::CheckingMission);
+    c.inherit<MissionTracker>();
+    VARNO_FIELDS(c, kills, powertype);
+    VARNO_OPS(c, SetMission, CheckingMission);
 }
 VARNO_REGISTER(DestroyMission)
 

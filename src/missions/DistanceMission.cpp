@@ -15,16 +15,9 @@ constexpr std::array<int CarMovement::*, 4> kWatched = {
 }  // namespace
 
 void DistanceMission::reflect(ClassBuilder<DistanceMission>& c) {
-    c.field("car", &DistanceMission::car)
-        .field("startmission", &DistanceMission::startmission)
-        .field("obj", &DistanceMission::obj)
-        .field("success", &DistanceMission::success)
-        .field("progress", &DistanceMission::progress)
-        .field("missionText", &DistanceMission::missionText)
-        .field("dist", &DistanceMission::dist)
-        .field("powertype", &DistanceMission::powertype)
-        .field("gameovermissiontext", &DistanceMission::gameovermissiontext)
-        .op("SetMission", &DistanceMission::SetMission);
+    c.inherit<MissionTracker>();
+    VARNO_FIELDS(c, dist, powertype);
+    VARNO_OPS(c, SetMission);
 }
 VARNO_REGISTER(DistanceMission)
 

@@ -39,32 +39,11 @@ void setSprite(Image* image, const Sprite* sprite) {
 }  // namespace
 
 void MissionScript::reflect(ClassBuilder<MissionScript>& c) {
-    c.field("missionTExt", &MissionScript::missionTExt)
-        .field("special", &MissionScript::special)
-        .field("GoalAnim", &MissionScript::GoalAnim)
-        .field("grid", &MissionScript::grid)
-        .field("levelSlider", &MissionScript::levelSlider)
-        .field("Level", &MissionScript::Level)
-        .field("xp", &MissionScript::xp)
-        .field("lvl", &MissionScript::lvl)
-        .field("maxLevelUpXp", &MissionScript::maxLevelUpXp)
-        .field("currentXp", &MissionScript::currentXp)
-        .field("missionCount", &MissionScript::missionCount)
-        .field("mission", &MissionScript::mission)
-        .field("levelObj", &MissionScript::levelObj)
-        .field("tick", &MissionScript::tick)
-        .field("tickImage", &MissionScript::tickImage)
-        .field("levelUp", &MissionScript::levelUp)
-        .field("giftImage", &MissionScript::giftImage)
-        .field("levelgift", &MissionScript::levelgift)
-        .op("SetALL", &MissionScript::SetALL)
-        .op("SetLevelUI", &MissionScript::SetLevelUI)
-        .op("MissionSet", &MissionScript::MissionSet)
-        .op("Gift", &MissionScript::Gift)
-        .op("tickMe", &MissionScript::tickMe)
-        .op("levelUpButton", &MissionScript::levelUpButton)
-        .op("PlayerLevel", &MissionScript::PlayerLevel)
-        .op("BackButton", &MissionScript::BackButton);
+    VARNO_FIELDS(c, missionTExt, special, GoalAnim, grid, levelSlider, Level, xp, lvl, maxLevelUpXp,
+                 currentXp, missionCount, mission, levelObj, tick, tickImage, levelUp, giftImage,
+                 levelgift);
+    VARNO_OPS(c, SetALL, SetLevelUI, MissionSet, Gift, tickMe, levelUpButton, PlayerLevel,
+              BackButton);
 }
 VARNO_REGISTER(MissionScript)
 

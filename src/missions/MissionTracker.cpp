@@ -9,6 +9,11 @@
 
 namespace varno {
 
+void MissionTracker::reflect(ClassBuilder<MissionTracker>& c) {
+    VARNO_FIELDS(c, car, startmission, obj, success, progress, missionText, gameovermissiontext);
+}
+VARNO_REGISTER_BASE(MissionTracker)
+
 void MissionTracker::start() {
     GameObject* carObject = engine().findWithTag("mycar");
     car = carObject ? carObject->getComponent<CarMovement>() : nullptr;

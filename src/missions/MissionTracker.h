@@ -14,6 +14,7 @@ namespace varno {
 class CarMovement;
 
 class MissionTracker : public Behaviour {
+    VARNO_BASE(MissionTracker)
 public:
     CarMovement* car = nullptr;  // found at set-up by the tag "mycar"
     bool startmission = false;   // from configuration until completion

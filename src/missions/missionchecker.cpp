@@ -23,11 +23,8 @@ void configure(GameObject& object, Args... args) {
 }  // namespace
 
 void missionchecker::reflect(ClassBuilder<missionchecker>& c) {
-    c.field("missionnumber", &missionchecker::missionnumber)
-        .field("car", &missionchecker::car)
-        .field("missionType", &missionchecker::missionType)
-        .op("ReadMIssion", &missionchecker::ReadMIssion)
-        .op("SetMission", &missionchecker::SetMission);
+    VARNO_FIELDS(c, missionnumber, car, missionType);
+    VARNO_OPS(c, ReadMIssion, SetMission);
 }
 VARNO_REGISTER(missionchecker)
 

@@ -3,10 +3,11 @@
 namespace varno {
 
 void AudioSource::reflect(ClassBuilder<AudioSource>& c) {
-    c.field("pitch", &AudioSource::pitch)
-        .field("volume", &AudioSource::volume)
-        .property("clip", [](AudioSource& a) { return Node::leaf([&a] { return Value(a.clip_.name); }); })
-        .property("plays", [](AudioSource& a) { return Node::leaf([&a] { return Value(a.plays_); }); });
+    VARNO_FIELDS(c, pitch, volume);
+    c.property("clip",
+               [](AudioSource& a) { return Node::leaf([&a] { return Value(a.clip_.name); }); });
+    c.property("plays",
+               [](AudioSource& a) { return Node::leaf([&a] { return Value(a.plays_); }); });
 }
 VARNO_REGISTER(AudioSource)
 

@@ -80,9 +80,11 @@ private:
 
 // Inside the class body of every reflected component:
 //   class CarMovement : public varno::Behaviour { VARNO_CLASS(CarMovement) ... };
-// and in its source file:
-//   void CarMovement::reflect(varno::ClassBuilder<CarMovement>& c) { c.field(...); ... }
+// and in its source file, each member named once (ReflectionMacros.h):
+//   void CarMovement::reflect(varno::ClassBuilder<CarMovement>& c) { VARNO_FIELDS(c, ...); }
 //   VARNO_REGISTER(CarMovement)
+// A base class whose fields its classes share says VARNO_BASE(T) and VARNO_REGISTER_BASE(T)
+// instead; each class below it takes them in with c.inherit<T>().
 #define VARNO_CLASS(T)                                                          \
 public:                                                                         \
     static const ::varno::ClassInfo& staticClassInfo();                         \
@@ -109,4 +111,23 @@ private:
     }                                                                           \
     namespace {                                                                 \
     const bool registered_##T = (::varno::registerClass(T::staticClassInfo()), true); \
+    }
+
+#define VARNO_BASE(T)                                                           \
+public:                                                                         \
+    static const ::varno::ClassInfo& baseClassInfo();                           \
+    static void reflect(::varno::ClassBuilder<T>& c);                           \
+                                                                                \
+private:
+
+#define VARNO_REGISTER_BASE(T)                                                  \
+    const ::varno::ClassInfo& T::baseClassInfo() {                              \
+        static const ::varno::ClassInfo info = [] {                             \
+            ::varno::ClassInfo i;                                               \
+            i.name = #T;                                                        \
+            ::varno::ClassBuilder<T> b(i);                                      \
+            T::reflect(b);                                                      \
+            return i;                                                           \
+        }();                                                                    \
+        return info;                                                            \
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/ReferenceAudit.h"
 
 namespace varno {
 namespace {
@@ -27,6 +28,7 @@ Engine::Engine(EngineServices s)
       bridge_(s.bridge ? std::move(s.bridge) : std::make_unique<NoJavaBridge>()) {
     g_current = this;
     resetAllStatics();
+    store_->holdWrites();
     delayed_.reserve(64);
     sequences_.reserve(64);
     toDestroy_.reserve(64);
@@ -36,6 +38,7 @@ Engine::~Engine() {
     g_current = this;
     loading_ = true;  // nothing asked for from here on happens
     unloadScene(true);
+    store_->commit();
     sequences_.clear();
     behaviours_.clear();
     order_.clear();
@@ -45,8 +48,12 @@ Engine::~Engine() {
 
 Engine::CallScope::CallScope(Engine& engine) : engine_(engine) { ++engine_.callScopes_; }
 
+// Game code run between frames (a click, a console line) commits its writes as a frame does.
 Engine::CallScope::~CallScope() {
-    if (--engine_.callScopes_ == 0) engine_.applyRequests();
+    if (--engine_.callScopes_ == 0) {
+        engine_.applyRequests();
+        if (!engine_.inFrame_) engine_.store_->commit();
+    }
 }
 
 const std::string& Engine::setting(std::string_view name) const {
@@ -76,6 +83,7 @@ void Engine::loadScene(int buildIndex) {
 void Engine::performLoad(int buildIndex) {
     const bool wasLoading = loading_;
     loading_ = true;
+    store_->commit();
     unloadScene(false);
     buildScene(buildIndex);
     loading_ = wasLoading;
@@ -118,6 +126,7 @@ void Engine::unloadScene(bool survivorsToo) {
         for (auto& c : o->components_)
             if (auto* bc = dynamic_cast<BoxCollider*>(c.get())) physics_.remove(bc);
     }
+    audit::checkUnload(owned_, doomed);
     std::erase_if(delayed_, [](const DelayedCall& d) { return d.target->destroyed_; });
     std::erase_if(sequences_, [](const RunningSequence& r) { return r.owner->destroyed_; });
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
@@ -206,13 +215,8 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
         auto it = components.find(c);
         return it == components.end() ? c : it->second;
     };
-    for (auto& [from, to] : components) {
-        for (const FieldInfo& f : to->classInfo().fields)
-            if (f.remap) f.remap(*to, map);
-        if (auto* button = dynamic_cast<Button*>(to))
-            for (auto* list : {&button->onDown, &button->onUp, &button->onClick})
-                for (Binding& b : *list) b.target = map.component(b.target);
-    }
+    for (auto& [from, to] : components) to->classInfo().remapReferences(*to, map);
+    audit::checkCopy(original, copy);
     if (!building_) wake(copy);
     return copy;
 }
@@ -303,6 +307,7 @@ void Engine::wake(GameObject& root) {
 void Engine::activationChanged(GameObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     root.refreshHierarchy(parentActive);
+    physics_.endInactiveContacts();
     if (building_) return;
     CallScope scope(*this);
     wake(root);
@@ -539,6 +544,7 @@ void Engine::finishFrame() {
         performLoad(index);
         if (asyncLoad_.index == index) asyncLoad_.isDone = true;
     }
+    store_->commit();
 }
 
 }  // namespace varno

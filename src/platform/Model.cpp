@@ -2,10 +2,14 @@
 
 namespace varno {
 
-void Model::reflect(ClassBuilder<Model>& c) { c.field("mesh", &Model::mesh); }
+void Model::reflect(ClassBuilder<Model>& c) {
+    VARNO_FIELDS(c, mesh);
+}
 VARNO_REGISTER(Model)
 
-void Camera::reflect(ClassBuilder<Camera>& c) { c.field("fieldOfView", &Camera::fieldOfView); }
+void Camera::reflect(ClassBuilder<Camera>& c) {
+    VARNO_FIELDS(c, fieldOfView);
+}
 VARNO_REGISTER(Camera)
 
 }  // namespace varno

@@ -8,10 +8,7 @@
 namespace varno {
 
 void BoxCollider::reflect(ClassBuilder<BoxCollider>& c) {
-    c.field("center", &BoxCollider::center)
-        .field("size", &BoxCollider::size)
-        .field("isTrigger", &BoxCollider::isTrigger)
-        .field("body", &BoxCollider::body);
+    VARNO_FIELDS(c, center, size, isTrigger, body);
 }
 VARNO_REGISTER(BoxCollider)
 
@@ -32,8 +29,9 @@ bool BoxCollider::keyHolds() const {
     if (key_.levels < 0 || key_.center != center || key_.size != size) return false;
     int level = 0;
     for (const GameObject* o = &gameObject(); o; o = o->parent(), ++level) {
-        if (level >= key_.levels || key_.objects[level] != o || key_.position[level] != o->localPosition ||
-            key_.rotation[level] != o->localRotation || key_.scale[level] != o->localScale)
+        if (level >= key_.levels || key_.objects[level] != o ||
+            key_.position[level] != o->localPosition || key_.rotation[level] != o->localRotation ||
+            key_.scale[level] != o->localScale)
             return false;
     }
     return level == key_.levels;
@@ -80,7 +78,9 @@ WorldBox computeWorld(const BoxCollider& c) {
     return b;
 }
 
-bool usable(const BoxCollider* c) { return c->gameObject().activeInHierarchy(); }
+bool usable(const BoxCollider* c) {
+    return c->gameObject().activeInHierarchy();
+}
 
 // Whether the segment from a to b can touch the world-aligned bounds at all.
 bool segmentNear(const WorldBox& w, const Vec3& a, const Vec3& b) {
@@ -171,7 +171,13 @@ void Physics::detectContacts() {
         if (usable(pair.first) && usable(pair.second)) notify(*pair.first, *pair.second);
         if (usable(pair.first) && usable(pair.second)) notify(*pair.second, *pair.first);
     }
+    // A handler that switched an object off ended its contacts with it.
+    std::erase_if(scratch_, [](const auto& p) { return !usable(p.first) || !usable(p.second); });
     std::swap(touching_, scratch_);
+}
+
+void Physics::endInactiveContacts() {
+    std::erase_if(touching_, [](const auto& p) { return !usable(p.first) || !usable(p.second); });
 }
 
 void Physics::add(BoxCollider* c) {

@@ -58,10 +58,15 @@ class Physics {
 public:
     // The first collider along the ray within maxDistance, among objects active in the hierarchy.
     // Triggers are not hit, nor a box the ray starts inside.
-    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const;
+    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                 RaycastHit& hit) const;
 
     // Looks for new overlaps and reports them as trigger contacts (one of the pair a trigger).
     void detectContacts();
+    // Switching an object off ends its contacts, so that switched on again it may begin new
+    // ones, even at the same place before the next physics step. Called on every activation
+    // change.
+    void endInactiveContacts();
 
     // Colliders are registered by the engine as objects come and go.
     void add(BoxCollider* c);

@@ -39,6 +39,10 @@ const OpInfo* ClassInfo::findOp(std::string_view n) const {
     return nullptr;
 }
 
+void ClassInfo::remapReferences(Component& c, const Remapper& map) const {
+    forEachRemap([&](const std::string&, const auto& remap) { remap(c, map); });
+}
+
 namespace {
 std::map<std::string, const ClassInfo*, std::less<>>& registry() {
     static std::map<std::string, const ClassInfo*, std::less<>> classes;

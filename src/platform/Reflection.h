@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Assets.h"
+#include "platform/ReflectionMacros.h"
 #include "platform/Value.h"
 
 namespace varno {
@@ -57,14 +58,31 @@ struct OpInfo {
     std::function<bool(Component&, std::span<const std::string>, Value&, std::string&)> call;
 };
 
+// References a class holds outside its fields (a button's bindings), named for reports.
+struct RemapHook {
+    std::string name;
+    std::function<void(Component&, const Remapper&)> remap;
+};
+
 struct ClassInfo {
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    std::vector<RemapHook> remapHooks;
     std::function<void()> resetStatics;  // a fresh start of the game (a new engine)
 
     const FieldInfo* findField(std::string_view n) const;
     const OpInfo* findOp(std::string_view n) const;
+
+    // Calls fn(name, remap) for every field and hook that holds references.
+    template <class F>
+    void forEachRemap(F&& fn) const {
+        for (const FieldInfo& f : fields)
+            if (f.remap) fn(f.name, f.remap);
+        for (const RemapHook& h : remapHooks) fn(h.name, h.remap);
+    }
+    // Passes every reference the component holds through the map.
+    void remapReferences(Component& c, const Remapper& map) const;
 };
 
 // Every class that registered itself, by name.
@@ -132,7 +150,21 @@ Value toValue(const R& r) {
 template <class T>
 class ClassBuilder {
 public:
+    using Class = T;
+
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    // Takes in the fields, operations and hooks a base class declares once for all its classes.
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    ClassBuilder& inherit() {
+        const ClassInfo& base = B::baseClassInfo();
+        info_.fields.insert(info_.fields.end(), base.fields.begin(), base.fields.end());
+        info_.ops.insert(info_.ops.end(), base.ops.begin(), base.ops.end());
+        info_.remapHooks.insert(info_.remapHooks.end(), base.remapHooks.begin(),
+                                base.remapHooks.end());
+        return *this;
+    }
 
     template <class M, class C>
         requires std::is_base_of_v<C, T>
@@ -182,6 +214,13 @@ public:
                                                            std::index_sequence_for<A...>{});
         };
         info_.ops.push_back(std::move(o));
+        return *this;
+    }
+
+    // References outside the reflected fields, so that copies and checks still see them.
+    ClassBuilder& remapHook(const char* name, std::function<void(T&, const Remapper&)> fn) {
+        info_.remapHooks.push_back(
+            {name, [fn](Component& c, const Remapper& map) { fn(static_cast<T&>(c), map); }});
         return *this;
     }
 

@@ -10,7 +10,7 @@
 namespace varno {
 
 void Label::reflect(ClassBuilder<Label>& c) {
-    c.field("text", &Label::text).field("fontSize", &Label::fontSize);
+    VARNO_FIELDS(c, text, fontSize);
 }
 VARNO_REGISTER(Label)
 
@@ -49,16 +49,28 @@ void Slider::setMaxValue(float v) {
 }
 
 void Image::reflect(ClassBuilder<Image>& c) {
-    c.field("sprite", &Image::sprite).field("fillAmount", &Image::fillAmount);
+    VARNO_FIELDS(c, sprite, fillAmount);
 }
 VARNO_REGISTER(Image)
 
+namespace {
+void remapTargets(std::vector<Binding>& bindings, const Remapper& map) {
+    for (Binding& b : bindings) b.target = map.component(b.target);
+}
+}  // namespace
+
+// Bindings are no console fields, but a copied button must call the copies in its own tree.
 void Button::reflect(ClassBuilder<Button>& c) {
-    c.field("interactable", &Button::interactable).field("image", &Button::image);
+    VARNO_FIELDS(c, interactable, image);
+    c.remapHook("onDown", [](Button& b, const Remapper& map) { remapTargets(b.onDown, map); });
+    c.remapHook("onUp", [](Button& b, const Remapper& map) { remapTargets(b.onUp, map); });
+    c.remapHook("onClick", [](Button& b, const Remapper& map) { remapTargets(b.onClick, map); });
 }
 VARNO_REGISTER(Button)
 
-void Grid::reflect(ClassBuilder<Grid>& c) { c.field("cellSize", &Grid::cellSize); }
+void Grid::reflect(ClassBuilder<Grid>& c) {
+    VARNO_FIELDS(c, cellSize);
+}
 VARNO_REGISTER(Grid)
 
 // By index and by copy: an operation may change the list it was called from.

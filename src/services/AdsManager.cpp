@@ -50,42 +50,23 @@ Node adField(AdsManager& m, Member AdsManager::*member) {
 }  // namespace
 
 void AdsManager::reflect(ClassBuilder<AdsManager>& c) {
-    c.staticField("sInstance", &AdsManager::sInstance)
-        .property("Instance", [](AdsManager&) { return Node::ofComponent(sInstance); })
-        .field("AdsOff", &AdsManager::AdsOff)
-        .property("bannerView", [](AdsManager& m) { return adField(m, &AdsManager::bannerView); })
-        .field("bannerID", &AdsManager::bannerID)
-        .property("fullscreenad",
-                  [](AdsManager& m) { return adField(m, &AdsManager::fullscreenad); })
-        .field("fullscreenID", &AdsManager::fullscreenID)
-        .property("videoad", [](AdsManager& m) { return adField(m, &AdsManager::videoad); })
-        .field("videoadID", &AdsManager::videoadID)
-        .property("rewardedad", [](AdsManager& m) { return adField(m, &AdsManager::rewardedad); })
-        .field("rewardedID", &AdsManager::rewardedID)
-        .field("ADIndex", &AdsManager::ADIndex)
-        .property("OnRewardUserUpdate", [](AdsManager&) { return subscriberCount(); })
-        .staticField("isCreated", &AdsManager::isCreated)
-        .op("RequetFullScreenAD", &AdsManager::RequetFullScreenAD)
-        .op("RequestRewardedAd", &AdsManager::RequestRewardedAd)
-        .op("RequestVideoAD", &AdsManager::RequestVideoAD)
-        .op("Requestbanner", &AdsManager::Requestbanner)
-        .op("ShowBanner", &AdsManager::ShowBanner)
-        .op("HideBanner", &AdsManager::HideBanner)
-        .op("ShowFullScreenAd", &AdsManager::ShowFullScreenAd)
-        .op("ShowVideoAD", &AdsManager::ShowVideoAD)
-        .op("ShowRewardedAd", &AdsManager::ShowRewardedAd)
-        .op("IsFullScreenAdLoaded", &AdsManager::IsFullScreenAdLoaded)
-        .op("IsRewardedAdLoaded", &AdsManager::IsRewardedAdLoaded)
-        .op("OnRewardedAdSuccess", &AdsManager::OnRewardedAdSuccess)
-        .op("OnRewardedAdReady", &AdsManager::OnRewardedAdReady)
-        .op("OnRewardedAdCLose", &AdsManager::OnRewardedAdCLose)
-        .op("OnFullScreenClose", &AdsManager::OnFullScreenClose)
-        .op("OnVideoAdClose", &AdsManager::OnVideoAdClose)
-        .resetStatics([] {
-            sInstance = nullptr;
-            isCreated = false;
-            OnRewardUserUpdate.clear();
-        });
+    VARNO_FIELDS(c, AdsOff, bannerID, fullscreenID, videoadID, rewardedID, ADIndex);
+    VARNO_STATICS(c, sInstance, isCreated);
+    VARNO_OPS(c, RequetFullScreenAD, RequestRewardedAd, RequestVideoAD, Requestbanner, ShowBanner,
+              HideBanner, ShowFullScreenAd, ShowVideoAD, ShowRewardedAd, IsFullScreenAdLoaded,
+              IsRewardedAdLoaded, OnRewardedAdSuccess, OnRewardedAdReady, OnRewardedAdCLose,
+              OnFullScreenClose, OnVideoAdClose);
+    c.property("Instance", [](AdsManager&) { return Node::ofComponent(sInstance); });
+    c.property("bannerView", [](AdsManager& m) { return adField(m, &AdsManager::bannerView); });
+    c.property("fullscreenad", [](AdsManager& m) { return adField(m, &AdsManager::fullscreenad); });
+    c.property("videoad", [](AdsManager& m) { return adField(m, &AdsManager::videoad); });
+    c.property("rewardedad", [](AdsManager& m) { return adField(m, &AdsManager::rewardedad); });
+    c.property("OnRewardUserUpdate", [](AdsManager&) { return subscriberCount(); });
+    c.resetStatics([] {
+        sInstance = nullptr;
+        isCreated = false;
+        OnRewardUserUpdate.clear();
+    });
 }
 VARNO_REGISTER(AdsManager)
 

@@ -43,24 +43,16 @@ constexpr double kCompleted = 100.0;
 }  // namespace
 
 void MultiplayerManager::reflect(ClassBuilder<MultiplayerManager>& c) {
-    c.staticField("sInstance", &MultiplayerManager::sInstance)
-        .property("Instance", [](MultiplayerManager&) { return Node::ofComponent(sInstance); })
-        .field("storename", &MultiplayerManager::storename)
-        .staticField("isSignIn", &MultiplayerManager::isSignIn)
-        .field("leaderboardID", &MultiplayerManager::leaderboardID)
-        .staticField("created", &MultiplayerManager::created)
-        .op("RecordEvent", &MultiplayerManager::RecordEvent)
-        .op("AuthenticateMultiplayerServices", &MultiplayerManager::AuthenticateMultiplayerServices)
-        .op("checkbuttononSign", &MultiplayerManager::checkbuttononSign)
-        .op("LeaderboardUpdate", &MultiplayerManager::LeaderboardUpdate)
-        .op("AchievementUpdate", &MultiplayerManager::AchievementUpdate)
-        .op("LeaderBoardUIOpen", &MultiplayerManager::LeaderBoardUIOpen)
-        .op("AchievementUIOpen", &MultiplayerManager::AchievementUIOpen)
-        .resetStatics([] {
-            sInstance = nullptr;
-            isSignIn = false;
-            created = false;
-        });
+    VARNO_FIELDS(c, storename, leaderboardID);
+    VARNO_STATICS(c, sInstance, isSignIn, created);
+    VARNO_OPS(c, RecordEvent, AuthenticateMultiplayerServices, checkbuttononSign, LeaderboardUpdate,
+              AchievementUpdate, LeaderBoardUIOpen, AchievementUIOpen);
+    c.property("Instance", [](MultiplayerManager&) { return Node::ofComponent(sInstance); });
+    c.resetStatics([] {
+        sInstance = nullptr;
+        isSignIn = false;
+        created = false;
+    });
 }
 VARNO_REGISTER(MultiplayerManager)
 

@@ -5,7 +5,8 @@
 namespace varno {
 
 void DestroyAfter::reflect(ClassBuilder<DestroyAfter>& c) {
-    c.field("time", &DestroyAfter::time).op("Destroy", &DestroyAfter::Destroy);
+    VARNO_FIELDS(c, time);
+    VARNO_OPS(c, Destroy);
 }
 VARNO_REGISTER(DestroyAfter)
 

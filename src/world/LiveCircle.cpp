@@ -5,11 +5,7 @@
 namespace varno {
 
 void LiveCircle::reflect(ClassBuilder<LiveCircle>& c) {
-    c.field("m", &LiveCircle::m)
-        .field("currPos", &LiveCircle::currPos)
-        .field("liveCAm", &LiveCircle::liveCAm)
-        .field("vel", &LiveCircle::vel)
-        .field("smoothtime", &LiveCircle::smoothtime);
+    VARNO_FIELDS(c, m, currPos, liveCAm, vel, smoothtime);
 }
 VARNO_REGISTER(LiveCircle)
 

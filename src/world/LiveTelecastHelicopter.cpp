@@ -6,13 +6,8 @@
 namespace varno {
 
 void LiveTelecastHelicopter::reflect(ClassBuilder<LiveTelecastHelicopter>& c) {
-    c.field("goforlive", &LiveTelecastHelicopter::goforlive)
-        .field("m", &LiveTelecastHelicopter::m)
-        .field("car", &LiveTelecastHelicopter::car)
-        .field("newsUI", &LiveTelecastHelicopter::newsUI)
-        .field("livePlate", &LiveTelecastHelicopter::livePlate)
-        .field("heliANim", &LiveTelecastHelicopter::heliANim)
-        .op("Destroy", &LiveTelecastHelicopter::Destroy);
+    VARNO_FIELDS(c, goforlive, m, car, newsUI, livePlate, heliANim);
+    VARNO_OPS(c, Destroy);
 }
 VARNO_REGISTER(LiveTelecastHelicopter)
 

@@ -5,7 +5,7 @@
 namespace varno {
 
 void LookAtObject::reflect(ClassBuilder<LookAtObject>& c) {
-    c.field("obj", &LookAtObject::obj);
+    VARNO_FIELDS(c, obj);
 }
 VARNO_REGISTER(LookAtObject)
 

@@ -12,24 +12,10 @@
 namespace varno {
 
 void PoliceCar::reflect(ClassBuilder<PoliceCar>& c) {
-    c.field("speed", &PoliceCar::speed)
-        .field("finalSpeed", &PoliceCar::finalSpeed)
-        .field("finalPos", &PoliceCar::finalPos)
-        .field("pos", &PoliceCar::pos)
-        .field("sidespeed", &PoliceCar::sidespeed)
-        .field("finalsidespeed", &PoliceCar::finalsidespeed)
-        .field("relSpeed", &PoliceCar::relSpeed)
-        .field("possensor", &PoliceCar::possensor)
-        .field("frontSensorStartPoint", &PoliceCar::frontSensorStartPoint)
-        .field("sensorLength", &PoliceCar::sensorLength)
-        .field("newAngle", &PoliceCar::newAngle)
-        .field("trafic", &PoliceCar::trafic)
-        .field("noblast", &PoliceCar::noblast)
-        .field("car", &PoliceCar::car)
-        .field("n", &PoliceCar::n)
-        .field("check", &PoliceCar::check)
-        .field("m", &PoliceCar::m)
-        .op("Destroy", &PoliceCar::Destroy);
+    VARNO_FIELDS(c, speed, finalSpeed, finalPos, pos, sidespeed, finalsidespeed, relSpeed,
+                 possensor, frontSensorStartPoint, sensorLength, newAngle, trafic, noblast, car, n,
+                 check, m);
+    VARNO_OPS(c, Destroy);
 }
 VARNO_REGISTER(PoliceCar)
 

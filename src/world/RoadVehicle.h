@@ -38,8 +38,11 @@ void testEdgesAndPowers(Vehicle& v, float behind) {
         creditKill(car);
         v.Destroy();
     }
+    // The shot removes the vehicle before it can meet the car, so the shot itself counts the
+    // tank's kill.
     if (car && p.z < 15.0f && car->missiontankon && v.finalPos == car->curpos) {
         car->tankexp();
+        car->missiontankkill += 1;
         creditKill(car);
         v.Destroy();
     }

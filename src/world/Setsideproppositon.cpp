@@ -21,16 +21,10 @@ void setActiveAt(const std::vector<GameObject*>& list, std::size_t i, bool on) {
 int Setsideproppositon::repeatCount = kInitialRepeatCount;
 
 void Setsideproppositon::reflect(ClassBuilder<Setsideproppositon>& c) {
-    c.field("obj", &Setsideproppositon::obj)
-        .field("env", &Setsideproppositon::env)
-        .field("extraOb", &Setsideproppositon::extraOb)
-        .staticField("repeatCount", &Setsideproppositon::repeatCount)
-        .field("lastchangerequire", &Setsideproppositon::lastchangerequire)
-        .field("count", &Setsideproppositon::count)
-        .field("cc", &Setsideproppositon::cc)
-        .op("LastChange", &Setsideproppositon::LastChange)
-        .op("ChangeSet", &Setsideproppositon::ChangeSet)
-        .resetStatics([] { Setsideproppositon::repeatCount = kInitialRepeatCount; });
+    VARNO_FIELDS(c, obj, env, extraOb, lastchangerequire, count, cc);
+    VARNO_STATICS(c, repeatCount);
+    VARNO_OPS(c, LastChange, ChangeSet);
+    c.resetStatics([] { Setsideproppositon::repeatCount = kInitialRepeatCount; });
 }
 VARNO_REGISTER(Setsideproppositon)
 

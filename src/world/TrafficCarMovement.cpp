@@ -11,21 +11,9 @@
 namespace varno {
 
 void TrafficCarMovement::reflect(ClassBuilder<TrafficCarMovement>& c) {
-    c.field("speed", &TrafficCarMovement::speed)
-        .field("finalSpeed", &TrafficCarMovement::finalSpeed)
-        .field("finalPos", &TrafficCarMovement::finalPos)
-        .field("pos", &TrafficCarMovement::pos)
-        .field("sidespeed", &TrafficCarMovement::sidespeed)
-        .field("finalsidespeed", &TrafficCarMovement::finalsidespeed)
-        .field("relSpeed", &TrafficCarMovement::relSpeed)
-        .field("possensor", &TrafficCarMovement::possensor)
-        .field("frontSensorStartPoint", &TrafficCarMovement::frontSensorStartPoint)
-        .field("sensorLength", &TrafficCarMovement::sensorLength)
-        .field("newAngle", &TrafficCarMovement::newAngle)
-        .field("trafic", &TrafficCarMovement::trafic)
-        .field("noblast", &TrafficCarMovement::noblast)
-        .field("car", &TrafficCarMovement::car)
-        .op("Destroy", &TrafficCarMovement::Destroy);
+    VARNO_FIELDS(c, speed, finalSpeed, finalPos, pos, sidespeed, finalsidespeed, relSpeed,
+                 possensor, frontSensorStartPoint, sensorLength, newAngle, trafic, noblast, car);
+    VARNO_OPS(c, Destroy);
 }
 VARNO_REGISTER(TrafficCarMovement)
 

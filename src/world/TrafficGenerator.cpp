@@ -37,49 +37,13 @@ bool firstActive(const std::vector<GameObject*>& pool) {
 }  // namespace
 
 void TrafficGenerator::reflect(ClassBuilder<TrafficGenerator>& c) {
-    c.field("poolAmount", &TrafficGenerator::poolAmount)
-        .field("poolAmount1", &TrafficGenerator::poolAmount1)
-        .field("traffic1", &TrafficGenerator::traffic1)
-        .field("trafficList1", &TrafficGenerator::trafficList1)
-        .field("traffic2", &TrafficGenerator::traffic2)
-        .field("trafficList2", &TrafficGenerator::trafficList2)
-        .field("traffic3", &TrafficGenerator::traffic3)
-        .field("trafficList3", &TrafficGenerator::trafficList3)
-        .field("traffic4", &TrafficGenerator::traffic4)
-        .field("trafficList4", &TrafficGenerator::trafficList4)
-        .field("coins", &TrafficGenerator::coins)
-        .field("coinsList", &TrafficGenerator::coinsList)
-        .field("trafficBlast", &TrafficGenerator::trafficBlast)
-        .field("trafficBlastList", &TrafficGenerator::trafficBlastList)
-        .field("energy", &TrafficGenerator::energy)
-        .field("energyList", &TrafficGenerator::energyList)
-        .field("jet", &TrafficGenerator::jet)
-        .field("jetList", &TrafficGenerator::jetList)
-        .field("bike", &TrafficGenerator::bike)
-        .field("bikeList", &TrafficGenerator::bikeList)
-        .field("monster", &TrafficGenerator::monster)
-        .field("monsterList", &TrafficGenerator::monsterList)
-        .field("tank", &TrafficGenerator::tank)
-        .field("tankList", &TrafficGenerator::tankList)
-        .field("policeCar", &TrafficGenerator::policeCar)
-        .field("policeCarList", &TrafficGenerator::policeCarList)
-        .field("dist", &TrafficGenerator::dist)
-        .field("car", &TrafficGenerator::car)
-        .field("posx", &TrafficGenerator::posx)
-        .field("countEnergy", &TrafficGenerator::countEnergy)
-        .field("countpower", &TrafficGenerator::countpower)
-        .field("policecount", &TrafficGenerator::policecount)
-        .field("powerStatus", &TrafficGenerator::powerStatus)
-        .field("powerStatus1", &TrafficGenerator::powerStatus1)
-        .field("powerStatus2", &TrafficGenerator::powerStatus2)
-        .field("powerStatus3", &TrafficGenerator::powerStatus3)
-        .field("nop", &TrafficGenerator::nop)
-        .field("AssitNop", &TrafficGenerator::AssitNop)
-        .field("audio", &TrafficGenerator::audio)
-        .field("policesiren", &TrafficGenerator::policesiren)
-        .op("GenerateTraffic", &TrafficGenerator::GenerateTraffic)
-        .op("TrafficPosition", &TrafficGenerator::TrafficPosition)
-        .op("policeCreate", &TrafficGenerator::policeCreate);
+    VARNO_FIELDS(c, poolAmount, poolAmount1, traffic1, trafficList1, traffic2, trafficList2,
+                 traffic3, trafficList3, traffic4, trafficList4, coins, coinsList, trafficBlast,
+                 trafficBlastList, energy, energyList, jet, jetList, bike, bikeList, monster,
+                 monsterList, tank, tankList, policeCar, policeCarList, dist, car, posx,
+                 countEnergy, countpower, policecount, powerStatus, powerStatus1, powerStatus2,
+                 powerStatus3, nop, AssitNop, audio, policesiren);
+    VARNO_OPS(c, GenerateTraffic, TrafficPosition, policeCreate);
 }
 VARNO_REGISTER(TrafficGenerator)
 

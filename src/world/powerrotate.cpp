@@ -5,7 +5,7 @@
 namespace varno {
 
 void powerrotate::reflect(ClassBuilder<powerrotate>& c) {
-    c.field("speed", &powerrotate::speed);
+    VARNO_FIELDS(c, speed);
 }
 VARNO_REGISTER(powerrotate)
 

@@ -7,7 +7,8 @@ namespace varno {
 float sidepropsmove::speed = 0.0f;
 
 void sidepropsmove::reflect(ClassBuilder<sidepropsmove>& c) {
-    c.staticField("speed", &sidepropsmove::speed).resetStatics([] { sidepropsmove::speed = 0.0f; });
+    VARNO_STATICS(c, speed);
+    c.resetStatics([] { sidepropsmove::speed = 0.0f; });
 }
 VARNO_REGISTER(sidepropsmove)
 

@@ -26,44 +26,13 @@ void ConsoleProbe::SignIn() {
 }
 
 void ConsoleProbe::reflect(ClassBuilder<ConsoleProbe>& c) {
-    c.field("count", &ConsoleProbe::count)
-        .field("ratio", &ConsoleProbe::ratio)
-        .field("flag", &ConsoleProbe::flag)
-        .field("title", &ConsoleProbe::title)
-        .field("offset", &ConsoleProbe::offset)
-        .field("cell", &ConsoleProbe::cell)
-        .field("icon", &ConsoleProbe::icon)
-        .field("sound", &ConsoleProbe::sound)
-        .field("gear", &ConsoleProbe::gear)
-        .field("target", &ConsoleProbe::target)
-        .field("label", &ConsoleProbe::label)
-        .field("laps", &ConsoleProbe::laps)
-        .field("pair", &ConsoleProbe::pair)
-        .field("buttons", &ConsoleProbe::buttons)
-        .staticField("shared", &ConsoleProbe::shared)
-        .field("awakes", &ConsoleProbe::awakes)
-        .field("enables", &ConsoleProbe::enables)
-        .field("disables", &ConsoleProbe::disables)
-        .field("starts", &ConsoleProbe::starts)
-        .field("updates", &ConsoleProbe::updates)
-        .field("downs", &ConsoleProbe::downs)
-        .field("ups", &ConsoleProbe::ups)
-        .field("clicks", &ConsoleProbe::clicks)
-        .field("paused", &ConsoleProbe::paused)
-        .op("Down", &ConsoleProbe::Down)
-        .op("Up", &ConsoleProbe::Up)
-        .op("Click", &ConsoleProbe::Click)
-        .op("Add", &ConsoleProbe::Add)
-        .op("Place", &ConsoleProbe::Place)
-        .op("Twice", &ConsoleProbe::Twice)
-        .op("Half", &ConsoleProbe::Half)
-        .op("Title", &ConsoleProbe::Title)
-        .op("Roll", &ConsoleProbe::Roll)
-        .op("Note", &ConsoleProbe::Note)
-        .op("GoToScene", &ConsoleProbe::GoToScene)
-        .op("LeaveScene", &ConsoleProbe::LeaveScene)
-        .op("SignIn", &ConsoleProbe::SignIn)
-        .resetStatics([] { ConsoleProbe::shared = 7; });
+    VARNO_FIELDS(c, count, ratio, flag, title, offset, cell, icon, sound, gear, target, label, laps,
+                 pair, buttons, awakes, enables, disables, starts, updates, downs, ups, clicks,
+                 paused);
+    VARNO_STATICS(c, shared);
+    VARNO_OPS(c, Down, Up, Click, Add, Place, Twice, Half, Title, Roll, Note, GoToScene, LeaveScene,
+              SignIn);
+    c.resetStatics([] { ConsoleProbe::shared = 7; });
 }
 VARNO_REGISTER(ConsoleProbe)
 

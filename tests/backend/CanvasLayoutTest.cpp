@@ -2,7 +2,7 @@
 // and grid cells.
 #include <gtest/gtest.h>
 
-#include "backend/ui/CanvasLayout.h"
+#include "platform/ui/CanvasLayout.h"
 
 namespace varno::ui {
 namespace {

@@ -4,8 +4,9 @@
 
 #include "backend/ControlProbe.h"
 #include "backend/input/ControlFinder.h"
-#include "backend/ui/WidgetPainter.h"
 #include "platform/Engine.h"
+#include "platform/ui/WidgetPainter.h"
+#include "scenes/art/GameLook.h"
 
 namespace varno::test {
 namespace {
@@ -28,7 +29,8 @@ protected:
     }
     Engine engine;
     ControlProbe& probe;
-    ui::WidgetPainter painter;
+    ui::GameLook look;
+    ui::WidgetPainter painter{look};
     ui::UiBatch batch;
 };
 

@@ -4,9 +4,10 @@
 
 #include "backend/ControlProbe.h"
 #include "backend/input/PointerRouter.h"
-#include "backend/ui/WidgetPainter.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/ui/WidgetPainter.h"
+#include "scenes/art/GameLook.h"
 #include "support/AllocationCounter.h"
 
 namespace varno::test {
@@ -45,7 +46,8 @@ protected:
 
     Engine engine;
     ControlProbe& probe;
-    ui::WidgetPainter painter;
+    ui::GameLook look;
+    ui::WidgetPainter painter{look};
     ui::UiBatch batch;
     input::PointerRouter router;
 };

@@ -97,6 +97,23 @@ TEST_F(PickupsTest, ThreeEnergyPickupsCountDownTheMessageAndStartTheTurbo) {
     EXPECT_EQ(get("CarMovement.audio.plays"), "1");
 }
 
+// One pooled copy placed three times in quick succession at the same place: each placing is
+// a pickup of its own, though the copy was switched off inside the contact that took it.
+TEST_F(PickupsTest, ThreeEnergyPickupsOfOneCopyAtOnePlaceAreAllCollected) {
+    openScene();
+    GameObject& energy = engine->createObject("EnergyCopy");
+    energy.tag = "Energy";
+    energy.localPosition = car().gameObject().position() + Vec3(0.0f, 0.5f, 0.0f);
+    BoxCollider& trigger = energy.addComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    // Frames of one physics step each: the copy is placed again before the next step.
+    runOk(
+        "step 1 0.02\nexpect CarMovement.EnergyCount 1\nexpect $EnergyCopy.active false\n"
+        "set $EnergyCopy.active true\nstep 1 0.02\nexpect CarMovement.EnergyCount 2\n"
+        "set $EnergyCopy.active true\nstep 1 0.02\nexpect CarMovement.EnergyCount 3\n"
+        "expect CarMovement.turboOn true\nexpect $EnergyInfo.text \"DESTROY ALL\"");
+}
+
 TEST_F(PickupsTest, EnergyDuringATurboNeitherRestartsNorExtendsItAndKeepsTheIndicatorFull) {
     startDrive();
     for (int e = 0; e < 3; ++e)

@@ -119,6 +119,28 @@ TEST_F(ResultsTest, ALoadedInterstitialShowsASecondAfterTheResultsBehindTheCover
     EXPECT_EQ(get("@ads.showing"), "interstitial");
 }
 
+// The cover counts on the real clock, whatever the time scale the drive ended with.
+TEST_F(ResultsTest, TheCoverLastsASecondOfRealTimeEvenWhenTheDriveEndedPaused) {
+    for (const char* scale : {"1", "0", "0.25"}) {
+        SCOPED_TRACE(scale);
+        openWith({});
+        runOk("ads interstitial ready");
+        finish(0, 100);
+        runOk(std::string("set @time.scale ") + scale +
+              "\nexpect $ADsPanel.active true\nstep 54\nexpect $ADsPanel.active true\n"
+              "expect @ads.showing none\nstep 12\nexpect $ADsPanel.active false\n"
+              "expect @ads.showing interstitial\nads close");
+    }
+    // Paused during the continue offer, which runs out on the real clock into the results.
+    openWith({});
+    runOk("ads interstitial ready");
+    stopAt(100);
+    runOk(
+        "click $Pause\nexpect @time.scale 0\nstep 370\nexpect $ResultsPanel.active true\n"
+        "expect $ADsPanel.active true\nstep 61\nexpect $ADsPanel.active false\n"
+        "expect @ads.showing interstitial");
+}
+
 TEST_F(ResultsTest, WithoutAnInterstitialThereIsNoCoverAndNoAd) {
     for (const char* off : {"ads interstitial none", "set AdsManager.AdsOff true"}) {
         SCOPED_TRACE(off);

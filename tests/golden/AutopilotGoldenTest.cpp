@@ -1,8 +1,14 @@
-// The autopilot plays a seeded game headless, as `varno --headless --autopilot --seed S` does:
-// menu, drives, continues, results, and again. At every checkpoint frame the Profile, the places
-// of the things on the road and the counters are hashed and compared with the values stored in
-// tests/golden/autopilot-TOOLCHAIN.txt, so that any drift in the game's behaviour between two
+// The autopilot plays a seeded game headless, as `varno --headless --autopilot --seed S` does
+// (with the UTC clock fixed, which the program takes from the machine): menu, drives, continues,
+// results, and again. At every checkpoint the Profile, the places of the things on the road and
+// the counters are hashed and compared with the values stored in
+// tests/golden/autopilot-LIBRARY.txt, so that any drift in the game's behaviour between two
 // commits fails here, with the first checkpoint and part that moved.
+//
+// Floats are hashed bit for bit rather than rounded: a game that drifts by one bit soon takes
+// another lane or meets another car, so rounding would hide little and blur where the drift
+// began. The price is that another standard library may play another game: each keeps its own
+// stored values (see standardLibrary()), and a build with none skips the comparison.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,16 +33,19 @@ constexpr long kCheckpointEvery = 500;
 constexpr long kFrames = 20000;
 
 std::string tablePath() {
-    return goldenDir() + "/autopilot-" + toolchain() + ".txt";
+    return goldenDir() + "/autopilot-" + standardLibrary() + ".txt";
 }
 
-const std::vector<std::string> kHeader = {
-    "The autopilot's seeded game, hashed every " + std::to_string(kCheckpointEvery) +
-        " frames and after each scene load (tests/golden/AutopilotGoldenTest.cpp).",
-    "Written by tools/golden-update for the " + toolchain() + " build; never edited by hand.",
-    "A change that moves the game on purpose updates this file in the same commit and says why",
-    "in the commit message; any other difference is drift.",
-};
+std::vector<std::string> header() {
+    return {
+        "The autopilot's seeded game, hashed every " + std::to_string(kCheckpointEvery) +
+            " frames and after each scene load (tests/golden/AutopilotGoldenTest.cpp).",
+        "Written by tools/golden-update for builds on " + standardLibrary() +
+            "; never edited by hand.",
+        "A change that moves the game on purpose updates this file in the same commit and says why",
+        "in the commit message; any other difference is drift.",
+    };
+}
 
 std::vector<Checkpoint> playSeededGame() {
     log::setQuiet(true);
@@ -71,13 +80,13 @@ TEST(AutopilotGolden, TheSeededGameMatchesItsStoredHashes) {
     ASSERT_GE(end.tally.results, 2) << "the run should cover several drives";
     ASSERT_GE(end.tally.menus, 2) << "the run should return to the menu";
     if (updatingGoldens()) {
-        ASSERT_TRUE(writeGoldenTable(tablePath(), kHeader, run)) << "cannot write " << tablePath();
+        ASSERT_TRUE(writeGoldenTable(tablePath(), header(), run)) << "cannot write " << tablePath();
         std::cout << "[ golden   ] wrote " << tablePath() << "\n";
         return;
     }
     const GoldenTable stored = readGoldenTable(tablePath());
     if (!stored.found)
-        GTEST_SKIP() << "no stored hashes for the " << toolchain()
+        GTEST_SKIP() << "no stored hashes for the " << standardLibrary()
                      << " build; tools/golden-update writes them";
     ASSERT_TRUE(stored.error.empty()) << stored.error;
     EXPECT_EQ(describeDrift(stored.checkpoints, run), "")

@@ -19,22 +19,16 @@ inline std::string goldenDir() {
     return std::string(VARNO_TEST_DIR) + "/golden";
 }
 
-// The compiler and standard library: floats are hashed bit for bit, and another compiler or
-// library may round a sum or a sine differently, so each keeps its own stored values.
-inline std::string toolchain() {
-#if defined(__clang__)
-    std::string name = "clang";
-#elif defined(__GNUC__)
-    std::string name = "gcc";
-#else
-    std::string name = "other";
-#endif
+// The standard library the tests are built with. Floats are hashed bit for bit, and another
+// library may sort equal elements, walk a hash table or round a function in another order, so
+// each keeps its own stored values. The compiler does not count: GCC 12 and clang 14 play the
+// same game on libstdc++ here (checked).
+inline std::string standardLibrary() {
 #if defined(_LIBCPP_VERSION)
-    name += "-libc++";
+    return "libc++";
 #else
-    name += "-libstdc++";
+    return "libstdc++";
 #endif
-    return name;
 }
 
 }  // namespace varno::test

@@ -17,7 +17,7 @@ std::string hex(std::uint64_t v) {
     return text;
 }
 
-// Shortest forms that read back as the same value.
+// Forms that read back as the same value, bit for bit.
 std::string figure(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", v);
@@ -187,30 +187,32 @@ bool writeGoldenTable(const std::string& path, const std::vector<std::string>& h
     return static_cast<bool>(out.flush());
 }
 
+// Checkpoints are matched by frame: a scene load that came at another frame, or a run that
+// ended early, leaves a checkpoint on one side only.
 std::string describeDrift(const std::vector<Checkpoint>& stored,
                           const std::vector<Checkpoint>& run) {
-    const std::size_t common = std::min(stored.size(), run.size());
-    std::size_t first = common, differing = 0;
-    for (std::size_t i = 0; i < common; ++i) {
-        const bool same =
-            stored[i].frame == run[i].frame && stored[i].state.hash() == run[i].state.hash();
-        if (!same && first == common) first = i;
-        differing += !same;
+    std::size_t i = 0, j = 0, frames = 0, differing = 0;
+    std::string first;
+    const auto drift = [&](long frame, const std::string& what) {
+        ++differing;
+        if (first.empty()) first = "frame " + std::to_string(frame) + ": " + what;
+    };
+    while (i < stored.size() || j < run.size()) {
+        ++frames;
+        if (j == run.size() || (i < stored.size() && stored[i].frame < run[j].frame)) {
+            drift(stored[i++].frame, "a checkpoint is stored there, the run took none");
+        } else if (i == stored.size() || run[j].frame < stored[i].frame) {
+            drift(run[j++].frame, "the run took a checkpoint there, none is stored");
+        } else {
+            if (stored[i].state.hash() != run[j].state.hash())
+                drift(run[j].frame, partsThatDiffer(stored[i].state, run[j].state));
+            ++i;
+            ++j;
+        }
     }
-    std::ostringstream out;
-    if (first < common) {
-        const Checkpoint &was = stored[first], &now = run[first];
-        out << "first drift at checkpoint " << first + 1 << " of " << stored.size();
-        if (was.frame != now.frame)
-            out << ": stored for frame " << was.frame << ", taken at frame " << now.frame;
-        else
-            out << " (frame " << now.frame << "): " << partsThatDiffer(was.state, now.state);
-        out << "; " << differing << " of " << common << " checkpoints differ";
-    }
-    if (stored.size() != run.size())
-        out << (first < common ? "; " : "") << "the run has " << run.size()
-            << " checkpoints, the stored values " << stored.size();
-    return out.str();
+    if (first.empty()) return "";
+    return "first drift at " + first + "; " + std::to_string(differing) + " of " +
+           std::to_string(frames) + " checkpoints differ";
 }
 
 }  // namespace varno::test

@@ -30,7 +30,8 @@ bool writeGoldenTable(const std::string& path, const std::vector<std::string>& h
                       const std::vector<Checkpoint>& checkpoints);
 
 // Empty when the run matches; otherwise the first checkpoint that differs, which parts differ
-// (Profile, positions, counters, with the counters that changed), and how many differ in all.
+// (Profile, positions, counters, with the counters that changed) or that it was taken on one
+// side only, and how many differ in all.
 std::string describeDrift(const std::vector<Checkpoint>& stored,
                           const std::vector<Checkpoint>& run);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -129,6 +130,12 @@ TEST_F(WindowedGolden, TheMenuGarageDrivePauseAndResultsLookAsStored) {
             store(name);
         else
             compare(name);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(storedPath(""))) {
+        const std::string file = entry.path().filename().string();
+        const bool saved = std::find(names.begin(), names.end(), file) != names.end();
+        EXPECT_TRUE(saved) << "images/" << file << " is saved by no line of " << scriptPath()
+                           << ": remove it";
     }
 }
 

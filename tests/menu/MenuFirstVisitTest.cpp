@@ -1,3 +1,5 @@
+#include <string>
+
 #include "menu/MenuFixture.h"
 
 namespace varno::test {
@@ -35,12 +37,41 @@ TEST_F(MenuFirstVisitTest, FreshInstallShowsTheStartingGarageAndFillsTheTimersOn
     EXPECT_EQ(get("@time.scale"), "1");
 }
 
+// The set-up reads no spin; the timer grants the first one in the same frame, and the wheel
+// button follows it at once.
 TEST_F(MenuFirstVisitTest, TheWheelButtonAnimatesOnceTheFreeSpinIsGranted) {
-    openMenu();
-    // The set-up read "spin" before the timer granted the first spin.
-    EXPECT_EQ(get("$SpinnerButton.Animator.param.spin"), "false");
+    run("profile clear\nscene 0\nstep\nexpect @profile.spin 1\n"
+        "expect MenuManager.spinCount 1\nexpect $SpinnerButton.Animator.param.spin true");
+    EXPECT_EQ(lastResult, 0) << err.str();
     openMenu();
     EXPECT_EQ(get("$SpinnerButton.Animator.param.spin"), "true");
+}
+
+// Whatever changes the spins available, the wheel button's animation follows at once.
+TEST_F(MenuFirstVisitTest, TheWheelButtonFollowsTheSpinsWheneverTheyChange) {
+    struct Case {
+        const char* change;
+        int spinsBefore;
+        std::string play;
+        bool animates;
+    } const cases[] = {
+        {"the free-spin time passes in the menu", 0,
+         "profile set SpinTime int " + std::to_string(kNow + 5) +
+             "\nprofile set Spinstatus int 0\nscene 0\nstep\n"
+             "expect $SpinnerButton.Animator.param.spin false\nclock add 10\nstep",
+         true},
+        {"the last spin is used", 1, "click $SpinnerButton\nclick $Spin", false},
+        {"a spin pack", 0, "click $SpinnerButton\nclick $PurchaseSpin", true},
+        {"a spin won", 0,
+         "click $SpinnerButton\nset Spinner.rotationZ 135\ncall Spinner.checkWinner", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        openMenuWith([&c](ProfileStore& s) { s.setInt(keys::spin, c.spinsBefore); });
+        run(c.play);
+        ASSERT_EQ(lastResult, 0) << err.str();
+        EXPECT_EQ(get("$SpinnerButton.Animator.param.spin"), c.animates ? "true" : "false");
+    }
 }
 
 TEST_F(MenuFirstVisitTest, AReturningPlayerKeepsEverythingStored) {

@@ -42,6 +42,7 @@ TEST_F(MenuRewardsTest, WithoutAVideoTheOffersSayNoAdsAreAvailable) {
 
 TEST_F(MenuRewardsTest, APetrolVideoAddsOneStepAndBringsTheRefillCloser) {
     openMenuWith([](ProfileStore& s) {
+        s.setFloat(keys::petrol, 0.6f);
         s.setInt(keys::PetrolTime, kNow + 300);
         s.setInt(keys::Petrolstatus, 0);
     });

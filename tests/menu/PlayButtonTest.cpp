@@ -34,7 +34,8 @@ TEST_F(PlayButtonTest, EachFurtherDriveMovesTheRefillTime180SecondsLater) {
 
 TEST_F(PlayButtonTest, ExactlyOneDriveOfPetrolStillDrivesAndThenTheShopOpens) {
     openMenuWith([](ProfileStore& s) {
-        // Three refill steps and a bit remain: the set-up reads 0.2 from the refill time.
+        // Three refill steps and a bit remain: the level of the refill time, 0.2.
+        s.setFloat(keys::petrol, 0.2f);
         s.setInt(keys::PetrolTime, kNow + 600);
         s.setInt(keys::Petrolstatus, 0);
     });

@@ -65,7 +65,7 @@ TEST_F(ShopTest, AFullTankCostsThreeDiamondsAndNothingWhenAlreadyFull) {
     click("PetrolTankButton");
     click("fullTank");
     EXPECT_EQ(storedInt(keys::diamond), 10) << "the tank was full";
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(message(), "Tank is full");
     EXPECT_EQ(get("$ShopDiamondText.text"), "10");
 
     openMenuWith([](ProfileStore& s) {
@@ -91,6 +91,28 @@ TEST_F(ShopTest, AFullTankCostsThreeDiamondsAndNothingWhenAlreadyFull) {
     EXPECT_EQ(message(), "Low Balance");
     EXPECT_FLOAT_EQ(storedFloat(keys::petrol), 0.4f);
     EXPECT_EQ(storedInt(keys::diamond), 2);
+}
+
+// A tank at or above full, whatever the balance: told so, nothing lowered, nothing charged.
+TEST_F(ShopTest, ATankAtOrAboveFullIsNeitherRefilledNorCharged) {
+    struct Case {
+        float petrol;
+        int diamonds;
+    } const cases[] = {{1.0f, 10}, {1.2f, 10}, {1.2f, 3}, {1.4f, 0}, {1.0f, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.petrol) + " with " + std::to_string(c.diamonds));
+        openMenuWith([&c](ProfileStore& s) {
+            s.setFloat(keys::petrol, c.petrol);
+            s.setInt(keys::diamond, c.diamonds);
+        });
+        runOk(
+            "click $PetrolTankButton\nclick $fullTank\nexpect $MsgText.text \"Tank is full\"\n"
+            "expect $ShopDiamondText.text " +
+            std::to_string(c.diamonds));
+        EXPECT_FLOAT_EQ(storedFloat(keys::petrol), c.petrol);
+        EXPECT_EQ(storedInt(keys::diamond), c.diamonds);
+        EXPECT_EQ(storedInt(keys::Petrolstatus), 1) << "the timer stays stopped";
+    }
 }
 
 TEST_F(ShopTest, PagesOpenOverEachOtherUntilTheBackButton) {

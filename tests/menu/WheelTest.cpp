@@ -61,7 +61,7 @@ TEST_F(WheelTest, ThePrizeEffectAppearsAtItsPlaceAndSwitchesItselfOff) {
 
 TEST_F(WheelTest, ThePetrolPrizeFillsUpToExactlyFullOrBeyond) {
     struct Case {
-        int refillIn;  // seconds; the set-up derives the level from it
+        int refillIn;  // seconds, consistent with the level before the prize
         int petrolstatus;
         float before, after;
         bool stopsTimer;
@@ -73,6 +73,7 @@ TEST_F(WheelTest, ThePetrolPrizeFillsUpToExactlyFullOrBeyond) {
     };
     for (const Case& c : cases) {
         openMenuWith([&c](ProfileStore& s) {
+            s.setFloat(keys::petrol, c.before);
             s.setInt(keys::PetrolTime, kNow + c.refillIn);
             s.setInt(keys::Petrolstatus, c.petrolstatus);
         });

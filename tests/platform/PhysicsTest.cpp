@@ -233,5 +233,40 @@ TEST_F(TriggerTest, HandlerThatSwitchesTheOtherOffLeavesItUntold) {
     EXPECT_THAT(probeLabels("contact"), ElementsAre("car"));
 }
 
+// Switching an object off ends its contacts: switched on again where it was, before any further
+// physics step, it begins a new one, whoever switched it off and whichever of the two it was.
+TEST_F(TriggerTest, SwitchedOffAndOnAgainBeforeTheNextStepItTouchesAnew) {
+    enum class Off { InTheHandler, BetweenSteps };
+    struct Case {
+        const char* what;
+        Off off;
+        bool coinSwitched;  // the trigger, or else the body
+    } const cases[] = {
+        {"coin, in the car's handler", Off::InTheHandler, true},
+        {"coin, between steps", Off::BetweenSteps, true},
+        {"car, between steps", Off::BetweenSteps, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* switched = c.coinSwitched ? coin : car;
+        carProbe->hook = [&c, switched](Probe&, std::string_view event) {
+            if (event == "contact" && c.off == Off::InTheHandler) switched->setActive(false);
+        };
+        car->localPosition.z = 10.0f;
+        for (int round = 1; round <= 3; ++round) {
+            clearLog();
+            physicsStep();
+            EXPECT_EQ(probeLabels("contact").size(), c.off == Off::InTheHandler ? 1u : 2u)
+                << "round " << round;
+            if (c.off == Off::BetweenSteps) switched->setActive(false);
+            EXPECT_FALSE(switched->activeSelf());
+            switched->setActive(true);
+        }
+        carProbe->hook = nullptr;
+        car->localPosition.z = 0.0f;
+        physicsStep();
+    }
+}
+
 }  // namespace
 }  // namespace varno::test

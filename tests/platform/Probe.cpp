@@ -70,15 +70,8 @@ Sequence Probe::tickAfter(float seconds) {
 }
 
 void Probe::reflect(ClassBuilder<Probe>& c) {
-    c.field("label", &Probe::label)
-        .field("other", &Probe::other)
-        .field("peer", &Probe::peer)
-        .field("others", &Probe::others)
-        .field("ticks", &Probe::ticks)
-        .field("frames", &Probe::frames)
-        .op("Ping", &Probe::Ping)
-        .op("Tick", &Probe::Tick)
-        .op("CancelAll", &Probe::CancelAll);
+    VARNO_FIELDS(c, label, other, peer, others, ticks, frames);
+    VARNO_OPS(c, Ping, Tick, CancelAll);
 }
 VARNO_REGISTER(Probe)
 

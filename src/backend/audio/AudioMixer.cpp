@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "backend/audio/ClipSynth.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -20,7 +19,8 @@ float gainOf(const AudioSource& s) {
 
 }  // namespace
 
-AudioMixer::AudioMixer(float masterVolume) : volume_(std::clamp(masterVolume, 0.0f, 1.0f)) {
+AudioMixer::AudioMixer(float masterVolume, const ClipSource& clips)
+    : clips_(clips), volume_(std::clamp(masterVolume, 0.0f, 1.0f)) {
     // OpenAL's own complaints about a missing device would repeat what the line below says.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     device_ = alcOpenDevice(nullptr);
@@ -56,11 +56,11 @@ AudioMixer::~AudioMixer() {
 ALuint AudioMixer::bufferFor(const std::string& clip) {
     const auto it = buffers_.find(clip);
     if (it != buffers_.end()) return it->second;
-    const Clip made = synthesise(clip);
+    const SoundClip made = clips_.clip(clip);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, made.samples.data(),
-                 static_cast<ALsizei>(made.samples.size() * sizeof(std::int16_t)), kSampleRate);
+                 static_cast<ALsizei>(made.samples.size() * sizeof(std::int16_t)), made.sampleRate);
     buffers_.emplace(clip, buffer);
     return buffer;
 }

@@ -2,13 +2,15 @@
 // The game's audio sources played through OpenAL: each source's loop clip sounds while it is
 // `playing` and its object is on, each new one-shot plays once, both at the source's pitch and
 // volume; the global pause and the master volume act on the listener. With no sound device the
-// mixer logs one line and stays silent.
+// mixer logs one line and stays silent. Clips come from the source it is handed, once each.
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <array>
 #include <string>
 #include <unordered_map>
+
+#include "platform/art/SoundClip.h"
 
 namespace varno {
 class AudioSource;
@@ -19,7 +21,8 @@ namespace varno::audio {
 
 class AudioMixer {
 public:
-    explicit AudioMixer(float masterVolume);
+    // The clip source must outlive the mixer.
+    AudioMixer(float masterVolume, const ClipSource& clips);
     ~AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
@@ -47,6 +50,7 @@ private:
     void playOneShot(const AudioSource& source);
     void forgetScene();
 
+    const ClipSource& clips_;
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     float volume_ = 1.0f;

@@ -7,7 +7,7 @@
 // Only objects active in the hierarchy count, and only buttons that can be pressed.
 #include <vector>
 
-#include "backend/ui/WidgetPainter.h"
+#include "platform/ui/WidgetPainter.h"
 
 namespace varno {
 class Button;

@@ -11,7 +11,7 @@
 #include "backend/input/ControlFinder.h"
 #include "backend/input/PointerRouter.h"
 #include "backend/input/TouchTracker.h"
-#include "backend/ui/CanvasLayout.h"
+#include "platform/ui/CanvasLayout.h"
 
 namespace varno {
 class Button;

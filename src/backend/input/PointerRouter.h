@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "backend/ui/WidgetPainter.h"
+#include "platform/ui/WidgetPainter.h"
 
 namespace varno {
 class Button;

@@ -156,11 +156,9 @@ void SceneRenderer::uploadMeshes() {
         b.radius = glm::length(b.max - b.min) * 0.5f;
         b.vehicle = m.vehicle;
         b.effectSeconds = m.effectSeconds;
-        b.setting = settingOf(m.name);
+        b.sky = m.sky;
         b.far = m.far;
     }
-    for (Batch& b : batches_)
-        if (b.far >= 0) batches_[static_cast<std::size_t>(b.far)].setting = b.setting;
     glGenVertexArrays(1, &modelVao_);
     glBindVertexArray(modelVao_);
     glGenBuffers(1, &meshBuffer_);
@@ -446,10 +444,10 @@ void SceneRenderer::render(Engine& engine, int width, int height, float scale) {
     collect(engine, v, mood_.current().fogEnd);
     mood_.clear();
     for (const Batch& b : batches_) {
-        if (b.setting == Setting::Count) continue;
+        if (b.sky < 0) continue;
         for (const Instance& inst : b.instances) {
             const float distance = glm::length(Vec3(inst.model[3]) - v.eye);
-            mood_.vote(b.setting, 1.0f / (1.0f + distance / 30.0f));
+            mood_.vote(b.sky, 1.0f / (1.0f + distance / 30.0f));
         }
     }
     const SkyLook& look = mood_.settle(dt);
@@ -523,27 +521,27 @@ void SceneRenderer::draw(const View& v, const SkyLook& look, float time, int wid
     glBindVertexArray(0);
 }
 
-// Draws a blast (moving parts of every kind), a rotor (still, see-through) and a shadow once in
-// every pass: the software
-// renderer builds its code for each pass's state at first use, which would otherwise stall the
-// first frame that shows an effect.
+// Draws the models marked for it and a shadow once in every pass: the software renderer builds
+// its code for each pass's state at first use, which would otherwise stall the first frame that
+// shows them.
 void SceneRenderer::warmUp() {
-    const int blast = library_.indexOf("fx.blast");
-    const int rotor = library_.indexOf("helicopter.rotor");
-    if (blast < 0 || rotor < 0) return;
+    std::vector<std::size_t> shownBatches;
+    for (std::size_t i = 0; i < library_.models().size(); ++i)
+        if (library_.models()[i].warmUp) shownBatches.push_back(i);
+    if (shownBatches.empty()) return;
     View v;
     v.viewProjection = glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 100.0f) *
                        glm::scale(glm::mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f));
     const Instance shown{glm::translate(glm::mat4(1.0f), Vec3(0.0f, -0.5f, 4.0f)), Vec4(1.0f),
                          Vec4(0.3f, 0.3f, 0.0f, 0.0f)};
-    batches_[static_cast<std::size_t>(blast)].instances.push_back(shown);
-    batches_[static_cast<std::size_t>(rotor)].instances.push_back(shown);
+    for (std::size_t i : shownBatches)
+        batches_[i].instances.push_back(shown);
     shadows_.push_back(Shadow{Vec4(0.0f, -0.5f, 4.0f, 0.0f), Vec4(1.0f, 1.0f, 0.5f, 0.0f)});
     upload();
-    draw(v, lookOf(Setting::Country), 0.0f, 64, 64);
+    draw(v, warmUpLook_, 0.0f, 64, 64);
     glFinish();
-    batches_[static_cast<std::size_t>(blast)].instances.clear();
-    batches_[static_cast<std::size_t>(rotor)].instances.clear();
+    for (std::size_t i : shownBatches)
+        batches_[i].instances.clear();
     shadows_.clear();
     stats_ = SceneStats{};
 }

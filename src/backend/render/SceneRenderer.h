@@ -7,11 +7,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "backend/art/MeshLibrary.h"
 #include "backend/gl/Shader.h"
-#include "backend/render/ActivationClock.h"
-#include "backend/render/ModelMotion.h"
-#include "backend/render/SkyLook.h"
+#include "platform/art/ArtSet.h"
+#include "platform/render/ActivationClock.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SkyLook.h"
 
 namespace varno {
 class Engine;
@@ -21,15 +21,14 @@ class Camera;
 
 namespace varno::render {
 
-struct SceneStats {
-    int drawCalls = 0;
-    int instances = 0;
-    int triangles = 0;
-};
-
 class SceneRenderer {
 public:
-    explicit SceneRenderer(const art::MeshLibrary& library) : library_(library) {}
+    // The art must outlive the renderer; its poses are advanced by each render.
+    explicit SceneRenderer(const art::ArtSet& art)
+        : library_(art.models),
+          motion_(*art.poses),
+          mood_(art.skies),
+          warmUpLook_(art.skies.at(0)) {}
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -64,7 +63,7 @@ private:
         bool vehicle = false;
         float effectSeconds = 0.0f;
         int far = -1;  // the batch drawn instead beyond art::kFarDistance
-        Setting setting = Setting::Count;
+        int sky = -1;
         std::vector<Instance> instances;
         std::size_t offset = 0;  // first instance in the upload
     };
@@ -96,7 +95,7 @@ private:
     void drawPass(art::Material material);
     void drawShadows(const View& v);
 
-    const art::MeshLibrary& library_;
+    const art::ModelSet& library_;
     gl::Program modelProgram_, animatedProgram_, skyProgram_, shadowProgram_;
     GLuint meshBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0, modelVao_ = 0;
     GLuint quadBuffer_ = 0, shadowBuffer_ = 0, shadowVao_ = 0, skyVao_ = 0, skyBuffer_ = 0;
@@ -109,8 +108,9 @@ private:
     std::vector<Shadow> shadows_;
     std::unordered_set<std::string> reported_;  // unknown mesh names, logged once each
     ActivationClock activation_;
-    ModelMotion motion_;
+    ModelPose& motion_;
     SkyMood mood_;
+    SkyLook warmUpLook_;
     SceneStats stats_;
     double lastTime_ = 0.0;
     int sceneLoads_ = -1;

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "app/GameSetup.h"
-#include "backend/ui/IconShapes.h"
 #include "platform/Engine.h"
 #include "platform/SqliteGameServices.h"
+#include "scenes/art/IconShapes.h"
 
 namespace varno::ui {
 namespace {

@@ -5,8 +5,8 @@
 // when the game opens them, and the F3 panel with the frame time.
 #include <string>
 
-#include "backend/ui/CanvasLayout.h"
-#include "backend/ui/UiBatch.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/UiBatch.h"
 
 namespace varno {
 class Engine;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "backend/gl/Shader.h"
-#include "backend/ui/CanvasLayout.h"
-#include "backend/ui/UiBatch.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/UiBatch.h"
 
 namespace varno::ui {
 

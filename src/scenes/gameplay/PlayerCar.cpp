@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Model.h"
 #include "scenes/GameplaySettings.h"
+#include "scenes/MenuSettings.h"
 #include "scenes/Meshes.h"
 #include "scenes/gameplay/GameplayParts.h"
 #include "world/DestroyAfter.h"
@@ -140,6 +141,9 @@ CarMovement& buildPlayerCar(Engine& engine) {
     CarMovement& car = root.addComponent<CarMovement>();
     applySensorValues(car);
     car.magnet = gameplay::kMagnet;
+    // The garage's maxima: a stat read in the drive is never beyond what the garage can give.
+    car.statMaxima = {menuscene::kDodgeMax, menuscene::kMustangMax, menuscene::kCamaroMax,
+                      menuscene::kLambMax, menuscene::kBuggatiMax};
     car.carChild = &addBody(engine, root);
     addModels(engine, car, *car.carChild);
     addEffects(engine, car, root);

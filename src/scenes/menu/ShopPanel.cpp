@@ -64,7 +64,8 @@ GameObject& buildPetrolPage(Engine& e, GameObject& frame, ShopingCArt& shop) {
 GameObject& buildDiamondPage(Engine& e, GameObject& frame, ShopingCArt& shop) {
     GameObject& page = addPage(e, frame, "DiamondPage", "DIAMONDS");
     const auto& needs = kDiamondPackThresholds;
-    const auto note = [](int threshold) { return "with " + menu::decimal(threshold) + " coins"; };
+    // A minimum balance, never spent: the pack is there "at" that many coins.
+    const auto note = [](int threshold) { return "at " + menu::decimal(threshold) + " coins"; };
     const std::array<Offer, 3> small = {{
         {"Diamond_20", "ui.button.blue", "20", note(needs[0])},
         {"Diamond_130", "ui.button.blue", "130", note(needs[1])},

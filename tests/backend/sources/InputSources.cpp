@@ -1,5 +1,4 @@
-// Window-free parts of input and sound (see ArtSources.cpp for why they are compiled here).
-#include "backend/audio/ClipSynth.cpp"
+// Window-free parts of input: the test program links no window, so they are compiled in here.
 #include "backend/input/ControlFinder.cpp"
 #include "backend/input/PointerRouter.cpp"
 #include "backend/input/TouchTracker.cpp"

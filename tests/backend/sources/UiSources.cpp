@@ -1,8 +1,0 @@
-// Window-free parts of the interface (see ArtSources.cpp for why they are compiled here).
-#include "backend/ui/CanvasLayout.cpp"
-#include "backend/ui/Font.cpp"
-#include "backend/ui/IconShapes.cpp"
-#include "backend/ui/Icons.cpp"
-#include "backend/ui/UiBatch.cpp"
-#include "backend/ui/UiMotion.cpp"
-#include "backend/ui/WidgetPainter.cpp"

@@ -1,0 +1,62 @@
+// What the renderer keeps between frames: when each effect started, and how large it draws.
+#include <gtest/gtest.h>
+
+#include "platform/render/ActivationClock.h"
+#include "platform/render/RenderScale.h"
+
+namespace varno::render {
+namespace {
+
+const auto* const kBlast = reinterpret_cast<const GameObject*>(0x1000);
+const auto* const kSpark = reinterpret_cast<const GameObject*>(0x2000);
+
+TEST(ActivationClock, AnEffectAgesFromTheFrameItWasFirstSeen) {
+    ActivationClock clock;
+    clock.beginFrame(1, 1);
+    EXPECT_EQ(clock.age(kBlast, 10.0), 0.0f);
+    clock.beginFrame(2, 1);
+    EXPECT_FLOAT_EQ(clock.age(kBlast, 10.5), 0.5f);
+    EXPECT_EQ(clock.age(kSpark, 10.5), 0.0f) << "each object has its own start";
+    clock.beginFrame(2, 1);
+    EXPECT_FLOAT_EQ(clock.age(kBlast, 10.5), 0.5f) << "drawing a frame again ages nothing";
+}
+
+TEST(ActivationClock, AnEffectSwitchedOffAndOnStartsAgain) {
+    ActivationClock clock;
+    clock.beginFrame(1, 1);
+    clock.age(kBlast, 1.0);
+    clock.beginFrame(2, 1);
+    clock.beginFrame(3, 1);  // not drawn in frame 2: it was off
+    EXPECT_EQ(clock.age(kBlast, 3.0), 0.0f);
+    clock.beginFrame(4, 2);  // a new scene forgets every object
+    EXPECT_EQ(clock.age(kBlast, 4.0), 0.0f);
+}
+
+void frames(RenderScale& scale, std::size_t count, float ms) {
+    for (std::size_t i = 0; i < count; ++i)
+        scale.record(ms);
+}
+
+TEST(RenderScale, SlowFramesShrinkTheSceneAndQuickOnesGrowItBack) {
+    RenderScale scale(true);
+    frames(scale, RenderScale::kWindow - 1, 30.0f);
+    EXPECT_EQ(scale.scale(), 1.0f) << "decides once a window of frames is in";
+    frames(scale, 1, 30.0f);
+    EXPECT_FLOAT_EQ(scale.scale(), 0.9f);
+    frames(scale, RenderScale::kWindow * 10, 30.0f);
+    EXPECT_FLOAT_EQ(scale.scale(), RenderScale::kSmallest) << "never below the smallest";
+    // Just in time at this size: growing would be too slow, so it stays.
+    frames(scale, RenderScale::kWindow, RenderScale::kTargetMs * 0.8f);
+    EXPECT_FLOAT_EQ(scale.scale(), RenderScale::kSmallest);
+    frames(scale, RenderScale::kWindow * 10, 4.0f);
+    EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
+}
+
+TEST(RenderScale, OffAScaleOfOneWhateverTheFrames) {
+    RenderScale scale(false);
+    frames(scale, RenderScale::kWindow * 4, 100.0f);
+    EXPECT_EQ(scale.scale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace varno::render
