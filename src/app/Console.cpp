@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/Compare.h"
+#include "app/KeyNames.h"
 #include "app/LineParser.h"
 #include "app/PathResolver.h"
 #include "app/ServiceValues.h"
@@ -130,6 +131,7 @@ Console::Result Console::execute(const std::vector<std::string>& w, std::string&
     if (cmd == "profile") return profileCommand(w, error);
     if (cmd == "clock") return clockCommand(w, error);
     if (cmd == "ads") return adsCommand(w, error);
+    if (cmd == "key") return keyCommand(w, error);
     if (cmd == "seed") {
         int seed;
         if (w.size() != 2 || !parseInt(w[1], seed)) return error = "usage: seed N", BadLine;
@@ -308,6 +310,17 @@ Console::Result Console::pointerCommand(const std::vector<std::string>& w, std::
             if (wasPressed) b->click();
         }
     }
+    return Ok;
+}
+
+Console::Result Console::keyCommand(const std::vector<std::string>& w, std::string& error) {
+    const bool both = w.size() == 2;
+    if (!both && (w.size() != 3 || (w[2] != "down" && w[2] != "up")))
+        return error = "usage: key NAME [down|up]", BadLine;
+    if (!isKeyName(w[1])) return error = "unknown key '" + w[1] + "'", BadLine;
+    KeyRouting& keys = host_.keys();
+    if (both || w[2] == "down") keys.key(engine_, KeyEvent{w[1], true});
+    if (both || w[2] == "up") keys.key(engine_, KeyEvent{w[1], false});
     return Ok;
 }
 

@@ -143,10 +143,16 @@ void MenuManager::PlayButton() {
     }
 }
 
+void MenuManager::showPlayButtonAs(PlayLook look) {
+    refs::setButtonSprite(playButton, &BPbutton[look]);
+    if (playButton)
+        playButton->role = look == kPlayLook ? ControlRole::Confirm : ControlRole::Close;
+}
+
 void MenuManager::closeWheel() {
     spinnerstatus = false;
     refs::setActive(spinnerObject, false);
-    refs::setButtonSprite(playButton, &BPbutton[0]);
+    showPlayButtonAs(kPlayLook);
 }
 
 // Leaving straight from the showcase also switches the last element of each list; leaving it
@@ -158,7 +164,7 @@ void MenuManager::leavePowerShowcase(bool touchLastElements) {
     setAll(normalshow, true, !touchLastElements);
     refs::setActive(refs::at(cars, CarSelected), true);
     CarProfileSetup(CarSelected);
-    refs::setButtonSprite(playButton, &BPbutton[0]);
+    showPlayButtonAs(kPlayLook);
 }
 
 void MenuManager::startDrive() {
@@ -409,7 +415,7 @@ void MenuManager::buyCar() {
 
 void MenuManager::PowerButton() {
     refs::setInteractable(playButton, true);
-    refs::setButtonSprite(playButton, &BPbutton[1]);
+    showPlayButtonAs(kBackLook);
     powershowcase = true;
     setAll(powershow, true, true);
     setAll(normalshow, false, true);
@@ -493,7 +499,7 @@ void MenuManager::SpinnerButton() {
     refs::setInteractable(playButton, true);
     refs::setActive(spinnerObject, true);
     spinnerstatus = true;
-    refs::setButtonSprite(playButton, &BPbutton[1]);
+    showPlayButtonAs(kBackLook);
 }
 
 void MenuManager::SpinMoveMent() {

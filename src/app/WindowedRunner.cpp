@@ -1,12 +1,11 @@
-#include "backend/WindowedRunner.h"
-
-#include <SDL.h>
+#include "app/WindowedRunner.h"
 
 #include <iostream>
 
 #include "app/Console.h"
 #include "app/GameSetup.h"
-#include "backend/WindowedGame.h"
+#include "app/WindowedGame.h"
+#include "backend/Window.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/GameArt.h"
 
@@ -29,7 +28,7 @@ std::unique_ptr<Engine> makeEngineOnScreen(const CommandLine& cli, const Setting
         return makeGameEngine(cli, settings);
     } catch (const ProfileRefused& refused) {
         if (cli.script.empty() && cli.frames < 0)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "varno", refused.what(), nullptr);
+            Window::showError("varno", refused.what());
         throw;
     }
 }
