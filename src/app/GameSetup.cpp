@@ -1,4 +1,5 @@
 #include "app/GameSetup.h"
+#include "app/DesktopOptions.h"
 
 #include "platform/SqliteGameServices.h"
 #include "platform/SqliteStore.h"
@@ -65,6 +66,8 @@ std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& s
     services.seed = cli.seed;
     auto engine = std::make_unique<Engine>(std::move(services));
     publishSettings(*engine, settings);
+    publishDesktopOptions(*engine,
+                          desktopOptionsOf(settings, cli.fullscreen || settings.window.fullscreen));
     registerScenes(*engine);
     return engine;
 }

@@ -29,7 +29,7 @@ public:
     // scripted: the console decides how ads end, so a break never finishes by itself.
     explicit Overlays(bool scripted) : scripted_(scripted) {}
 
-    void toggleStats() { stats_ = !stats_; }
+    void showStats(bool shown) { stats_ = shown; }
     void update(Engine& engine, float realDt);
     // True while an overlay covers the game and takes the pointer and Esc.
     bool blocking(Engine& engine) const;

@@ -207,7 +207,12 @@ void readDesktop(const GroupReader& root, Settings& settings) {
     window.flag("fullscreen", settings.window.fullscreen);
     window.flag("vsync", settings.window.vsync);
 
-    root.group("audio").fraction("volume", settings.volume);
+    window.flag("frameTime", settings.window.frameTime);
+
+    const GroupReader audio = root.group("audio");
+    audio.fraction("volume", settings.volume);
+    audio.fraction("effects", settings.effectsVolume);
+    audio.fraction("engine", settings.engineVolume);
 
     const GroupReader keys = root.group("keys");
     keys.keyList("left", settings.keys.left);

@@ -7,8 +7,8 @@
 //                   "achievements": { "distance", "destroyer", "coins", "allCars", "level" } },
 //     "analytics": { "storeName", "pluginClass", "applicationId" },
 //     "share": { "storeLink" },
-//     "window": { "width", "height", "x", "y", "fullscreen", "vsync" },
-//     "audio": { "volume" },
+//     "window": { "width", "height", "x", "y", "fullscreen", "vsync", "frameTime" },
+//     "audio": { "volume", "effects", "engine" },
 //     "keys": { "left", "right", "pause", "confirm" } }
 // Identifiers are strings, sizes whole numbers, the volume a number, key bindings arrays of names.
 #include <string>
@@ -69,8 +69,9 @@ struct WindowSettings {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
-    bool placed = false;  // x and y both given; else the window is centred
-    int x = 0, y = 0;     // screen points, -kMaxWindowPosition..kMaxWindowPosition
+    bool placed = false;     // x and y both given; else the window is centred
+    int x = 0, y = 0;        // screen points, -kMaxWindowPosition..kMaxWindowPosition
+    bool frameTime = false;  // the frame-time panel (F3) shown
 
     bool operator==(const WindowSettings&) const = default;
 };
@@ -93,6 +94,8 @@ struct Settings {
     WindowSettings window;
     float volume = 1.0f;  // master volume, 0..1
     KeyBindings keys;
+    float effectsVolume = 1.0f;  // one-shot sounds, 0..1, under the master volume
+    float engineVolume = 1.0f;   // the looping sounds (engine, siren), 0..1
 
     bool operator==(const Settings&) const = default;
 };

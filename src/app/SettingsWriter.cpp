@@ -61,23 +61,31 @@ bool replaceWhole(const fs::path& path, const std::string& text, std::string& er
 
 }  // namespace
 
-bool saveWindowSettings(const std::string& path, const WindowSettings& window, std::string& error) {
+bool saveSettingsValues(const std::string& path, const std::vector<SettingValue>& values,
+                        std::string& error) {
     json root;
     std::string fault;
     if (readCurrent(path, root, fault)) {
-        json& group = root["window"];
-        if (!group.is_object()) group = json::object();
-        group["width"] = window.width;
-        group["height"] = window.height;
-        if (window.placed) {
-            group["x"] = window.x;
-            group["y"] = window.y;
+        for (const SettingValue& v : values) {
+            json& group = root[v.group];
+            if (!group.is_object()) group = json::object();
+            std::visit([&](auto value) { group[v.key] = value; }, v.value);
         }
-        group["fullscreen"] = window.fullscreen;
         if (replaceWhole(path, root.dump(2) + "\n", fault)) return true;
     }
     error = "settings file \"" + path + "\" " + fault;
     return false;
+}
+
+bool saveWindowSettings(const std::string& path, const WindowSettings& window, std::string& error) {
+    std::vector<SettingValue> values = {{"window", "width", window.width},
+                                        {"window", "height", window.height}};
+    if (window.placed) {
+        values.push_back({"window", "x", window.x});
+        values.push_back({"window", "y", window.y});
+    }
+    values.push_back({"window", "fullscreen", window.fullscreen});
+    return saveSettingsValues(path, values, error);
 }
 
 }  // namespace varno

@@ -37,6 +37,9 @@ WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const art::Ar
     if (!renderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
     showIcon();
+    settingsPath_ = cli.settings.empty() ? defaultSettingsPath() : cli.settings;
+    options_ = desktopOptionsOf(engine_, DesktopOptions{});
+    applyOptions();
     frameTimes_.reserve(kKeptFrameTimes);
     if (cli.autopilot && cli.script.empty()) autopilot_.emplace(engine_, cli.seed);
     clipboardChanged();
@@ -54,6 +57,29 @@ void WindowedGame::showIcon() {
         window_.setIcon(pixels.width, pixels.height, pixels.rgba);
     else
         log::warn("the window gets no icon: " + error);
+}
+
+void WindowedGame::flipOption(bool DesktopOptions::*option) {
+    DesktopOptions o = desktopOptionsOf(engine_, options_);
+    // The window may have gone full screen by the desktop's own means: F11 flips what is seen.
+    o.fullscreen = window_.placement().fullscreen;
+    o.*option = !(o.*option);
+    publishDesktopOptions(engine_, o);
+    applyOptions();
+}
+
+void WindowedGame::applyOptions() {
+    const DesktopOptions wanted = desktopOptionsOf(engine_, options_);
+    if (wanted.fullscreen != options_.fullscreen &&
+        wanted.fullscreen != window_.placement().fullscreen)
+        window_.toggleFullscreen();
+    overlays_.showStats(wanted.frameTime);
+    audio_.setVolumes(wanted.engine, wanted.effects);
+    if (wanted == options_) return;
+    options_ = wanted;
+    std::string error;
+    if (!settingsPath_.empty() && !saveDesktopOptions(settingsPath_, wanted, error))
+        log::warn(error + "; the settings are kept for this run only");
 }
 
 WindowedGame::~WindowedGame() {
@@ -103,9 +129,9 @@ void WindowedGame::key(const KeyEvent& e) {
 void WindowedGame::keyAction(KeyRouting::Action action) {
     switch (action) {
         case KeyRouting::Action::Fullscreen:
-            return window_.toggleFullscreen();
+            return flipOption(&DesktopOptions::fullscreen);
         case KeyRouting::Action::Stats:
-            return overlays_.toggleStats();
+            return flipOption(&DesktopOptions::frameTime);
         default:
             return;
     }
@@ -152,6 +178,7 @@ void WindowedGame::stepFrame(float dt) {
     overlays_.update(engine_, dt);
     if (autopilot_) autopilot_->beforeFrame();
     engine_.frame(dt);
+    applyOptions();
     mirrorClipboard();
     audio_.update(engine_);
     draw();

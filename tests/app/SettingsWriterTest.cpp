@@ -127,5 +127,28 @@ TEST(WindowSize, ASizeBeyondMemoryIsScaledDownInItsShape) {
     }
 }
 
+TEST(SettingsReader, TheSettingsPanelsChoicesAreRead) {
+    const test::TempDir dir;
+    const std::string path = dir.file("settings.json");
+    test::writeBytes(path,
+                     R"({"audio": {"effects": 0.3, "engine": 0}, "window": {"frameTime": true}})");
+    const SettingsLoad good = loadSettings(path);
+    EXPECT_EQ(good.message, "");
+    EXPECT_EQ(good.unknownKeys, "");
+    EXPECT_FLOAT_EQ(good.settings.effectsVolume, 0.3f);
+    EXPECT_FLOAT_EQ(good.settings.engineVolume, 0.0f);
+    EXPECT_TRUE(good.settings.window.frameTime);
+
+    test::writeBytes(path,
+                     R"({"audio": {"effects": 2, "engine": "loud"}, "window": {"frameTime": 1}})");
+    const SettingsLoad bad = loadSettings(path);
+    EXPECT_THAT(bad.message, HasSubstr("audio.effects should be a number from 0 to 1, not 2"));
+    EXPECT_THAT(bad.message, HasSubstr("audio.engine"));
+    EXPECT_THAT(bad.message, HasSubstr("window.frameTime should be true or false"));
+    EXPECT_FLOAT_EQ(bad.settings.effectsVolume, 1.0f);
+    EXPECT_FLOAT_EQ(bad.settings.engineVolume, 1.0f);
+    EXPECT_FALSE(bad.settings.window.frameTime);
+}
+
 }  // namespace
 }  // namespace varno

@@ -1,6 +1,7 @@
 // The real window under a bare X server (Xvfb, no window manager): F11 and Alt+Enter go full
 // screen and back with the whole window drawn each way, and what the player did to the window
-// is remembered in the settings file, which is rewritten only when something changed.
+// is remembered in the settings file, which is rewritten only when something changed; so are
+// the settings panel's choices.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -131,6 +132,31 @@ TEST_F(WindowPlacement, ASettingsFileThatIsNotJsonIsLeftAsItIs) {
     ASSERT_EQ(exit, 0) << output();
     EXPECT_EQ(readBytes(settings()), "{ not json");
     EXPECT_NE(output().find("left as it is"), std::string::npos) << output();
+}
+
+TEST_F(WindowPlacement, TheSettingsPanelsChoicesAreKeptInTheSettingsFile) {
+    writeBytes(settings(), R"({"mine": {"kept": true}})");
+    const int exit = play(
+        "profile clear\nscene 0\nuntil $GarageSplash.activeInHierarchy == false 600\n"
+        "click $OpenSettings\nclick $EffectsDown\nclick $EngineDown\nclick $EngineDown\n"
+        "click $FrameTime\nclick $FullScreen\nstep 3\nexpect @screen.width == 1280\n");
+    if (exit != 0 && windowless()) GTEST_SKIP() << "this build has no window";
+    ASSERT_EQ(exit, 0) << output();
+    const nlohmann::json saved = nlohmann::json::parse(readBytes(settings()));
+    EXPECT_EQ(saved["audio"]["effects"], 0.9);
+    EXPECT_EQ(saved["audio"]["engine"], 0.8);
+    EXPECT_EQ(saved["window"]["frameTime"], true);
+    EXPECT_EQ(saved["window"]["fullscreen"], true);
+    EXPECT_EQ(saved["mine"]["kept"], true);
+
+    // The next start shows them as left, and F3 turns the frame time off again.
+    ASSERT_EQ(play("scene 0\nuntil $GarageSplash.activeInHierarchy == false 600\n"
+                   "click $OpenSettings\nexpect $EngineBar.value == 0.8\n"
+                   "expect $FrameTimeState.text == ON\nexpect $FullScreenState.text == ON\n"
+                   "key F3\nstep\nexpect $FrameTimeState.text == OFF\n"),
+              0)
+        << output();
+    EXPECT_EQ(nlohmann::json::parse(readBytes(settings()))["window"]["frameTime"], false);
 }
 
 }  // namespace
