@@ -29,6 +29,10 @@ const Settings& gameSettings() {
     return g_settings;
 }
 
+bool interstitialsFilled(const CommandLine& cli, const Settings& settings) {
+    return cli.headless || settings.ads.windowedInterstitials;
+}
+
 void publishSettings(Engine& engine, const Settings& s) {
     engine.setSetting("ads.interstitial", s.ads.interstitialUnit);
     engine.setSetting("ads.rewarded", s.ads.rewardedUnit);
@@ -56,6 +60,7 @@ std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& s
     services.services = std::make_unique<SqliteGameServices>(profile);
     auto ads = std::make_unique<LocalAds>();
     ads->loadDelay = cli.headless ? 0.0f : kWindowedAdLoadSeconds;
+    if (!interstitialsFilled(cli, settings)) ads->setFill(AdKind::Interstitial, false);
     services.ads = std::move(ads);
     services.seed = cli.seed;
     auto engine = std::make_unique<Engine>(std::move(services));

@@ -29,6 +29,10 @@ private:
 // Throws ProfileRefused when the profile cannot be opened for this run.
 std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& settings);
 
+// Whether the local ad network fills interstitials from the start: always headless, as the
+// console promises; in the window only when the settings turn them on.
+bool interstitialsFilled(const CommandLine& cli, const Settings& settings);
+
 // The last commit of the profile at exit: `exitCode` as it is when everything is saved (the loss
 // is then said in one line on the log), else kExitProgressLost unless it already tells a failure.
 int finishProfile(Engine& engine, int exitCode);
