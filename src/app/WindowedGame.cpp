@@ -1,5 +1,8 @@
 #include "app/WindowedGame.h"
 
+#include "app/FocusRing.h"
+#include "platform/Widgets.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -157,6 +160,8 @@ void WindowedGame::draw() {
     canvas_ = ui::Canvas::fit(w, h);
     batch_.clear();
     painter_.paint(engine_, canvas_, batch_);
+    const Button* focus = input_.keys().focused(engine_);
+    ui::paintFocusRing(batch_, painter_.targets(), focus ? &focus->gameObject() : nullptr);
     input_.drawn(painter_.targets(), engine_.sceneLoads(), canvas_, h);
     overlays_.paint(engine_, canvas_, batch_, stats_);
     if (painter_.covered() || overlays_.covers(engine_)) {
