@@ -22,7 +22,8 @@ constexpr const char* kUsage =
 constexpr const char* kControls =
     "Controls:\n"
     "  Left/A, Right/D    change lanes; in the garage, the previous or next car\n"
-    "  Space, Enter       start the drive, press the play button\n"
+    "  Up, Down           move the focus over the buttons on screen\n"
+    "  Space, Enter       start the drive, press the focused or the play button\n"
     "  Esc, P             pause and resume; close the shop, the wheel or a page\n"
     "  F11, Alt+Enter     full screen and back    F3  frame time\n"
     "  Mouse or touch     press the buttons on screen; hold the arrows to steer\n"

@@ -14,10 +14,11 @@ struct KeyRow {
 };
 
 // The keyboard first, then the pointer and touch, then the gamepad.
-constexpr std::array<KeyRow, 8> kKeyRows = {{
+constexpr std::array<KeyRow, 9> kKeyRows = {{
     {{"LEFT", "RIGHT"}, "CHANGE LANE"},
     {{"A", "D"}, "CHANGE LANE"},
-    {{"SPACE", "ENTER"}, "START, PLAY"},
+    {{"UP", "DOWN"}, "CHOOSE"},
+    {{"SPACE", "ENTER"}, "START, PRESS"},
     {{"ESC", "P"}, "PAUSE, BACK"},
     {{"F11", ""}, "FULL SCREEN"},
     {{"MOUSE", "TOUCH"}, "PRESS, STEER"},
@@ -25,7 +26,7 @@ constexpr std::array<KeyRow, 8> kKeyRows = {{
     {{"SOUTH", "EAST"}, "PRESS, BACK"},
 }};
 
-constexpr float kRowHeight = 40.0f;
+constexpr float kRowHeight = 36.0f;
 constexpr float kTop = -78.0f;
 
 void addKeyRow(Engine& e, GameObject* card, const std::string& cardName, std::size_t row) {
@@ -38,10 +39,10 @@ void addKeyRow(Engine& e, GameObject* card, const std::string& cardName, std::si
         GameObject& cap =
             addImage(
                 e, name + "Cap" + std::to_string(c), card,
-                {.anchor = {0, 1}, .pivot = {0, 0.5f}, .position = {x, y}, .size = {width, 36}},
+                {.anchor = {0, 1}, .pivot = {0, 0.5f}, .position = {x, y}, .size = {width, 32}},
                 "ui.pill")
                 .gameObject();
-        addLabel(e, name + "CapText" + std::to_string(c), &cap, {.size = {width - 8, 30}}, 20,
+        addLabel(e, name + "CapText" + std::to_string(c), &cap, {.size = {width - 8, 28}}, 19,
                  k.caps[c]);
         x += width + 8.0f;
     }
