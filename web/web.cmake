@@ -1,0 +1,45 @@
+# The browser build, configured by emcmake: the same platform, game, scenes, art, console and GL
+# renderer as the desktop, with the browser's canvas, input and storage in place of SDL2 and
+# SQLite. Debian's emscripten brings no ports and must not see /usr/include (glibc's headers
+# break it), so the header-only libraries are reached through a private folder of links.
+set(VARNO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${VARNO_WEB_INCLUDE})
+foreach(dir glm nlohmann CLI stb spdlog fmt)
+  file(CREATE_LINK /usr/include/${dir} ${VARNO_WEB_INCLUDE}/${dir} SYMBOLIC)
+endforeach()
+
+set(VARNO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+add_compile_options(-fexceptions
+                    # <experimental/coroutine> is the only coroutine header of this libc++.
+                    -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+add_library(varno_web_deps INTERFACE)
+target_include_directories(varno_web_deps SYSTEM INTERFACE ${VARNO_WEB_INCLUDE}
+                           ${VARNO_WEB_INCLUDE}/stb)
+target_compile_definitions(varno_web_deps INTERFACE FMT_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
+
+# What only a desktop has: SQLite files and the SDL2 window.
+set(VARNO_DESKTOP_ONLY ".*/src/platform/(Sqlite|ProfileDb|ProfileLoad|ProfileFiles|ProfileLock).*")
+
+file(GLOB_RECURSE VARNO_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER VARNO_PLATFORM_SOURCES EXCLUDE REGEX ${VARNO_DESKTOP_ONLY})
+add_library(varno_platform OBJECT ${VARNO_PLATFORM_SOURCES})
+target_include_directories(varno_platform PUBLIC src)
+target_compile_options(varno_platform PRIVATE ${VARNO_WARNINGS})
+target_compile_definitions(varno_platform PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL
+                           VARNO_VERSION="${PROJECT_VERSION}")
+target_link_libraries(varno_platform PUBLIC varno_web_deps)
+
+file(GLOB_RECURSE VARNO_GAME_SOURCES CONFIGURE_DEPENDS
+     src/profile/*.cpp src/driving/*.cpp src/world/*.cpp src/missions/*.cpp src/menu/*.cpp
+     src/services/*.cpp src/scenes/*.cpp)
+list(FILTER VARNO_GAME_SOURCES EXCLUDE REGEX ".*/src/scenes/art/.*")
+add_library(varno_game OBJECT ${VARNO_GAME_SOURCES})
+target_compile_options(varno_game PRIVATE ${VARNO_WARNINGS})
+target_link_libraries(varno_game PUBLIC varno_platform)
+
+file(GLOB_RECURSE VARNO_ART_SOURCES CONFIGURE_DEPENDS src/scenes/art/*.cpp)
+add_library(varno_art OBJECT ${VARNO_ART_SOURCES})
+target_compile_options(varno_art PRIVATE ${VARNO_WARNINGS})
+target_link_libraries(varno_art PUBLIC varno_platform)
