@@ -195,7 +195,6 @@ private:
     bool loading_ = false;  // a scene is being unloaded or built, or the engine torn down
     int callScopes_ = 0;
     bool inFrame_ = false;
-    bool behavioursRemoved_ = false;
     float fixedAccumulator_ = 0.0f;
     long frameSerial_ = 0;
 

@@ -1,0 +1,52 @@
+#pragma once
+// The standard-library pieces that the web toolchain's older libc++ lacks, in one place: where the
+// library has them, these are the standard's own; elsewhere small equivalents that give the same
+// results. The equivalents are always built, so tests hold them against the standard's ones.
+#include <charconv>
+#include <cstring>
+#include <type_traits>
+#include <version>
+#if defined(__cpp_lib_bit_cast)
+#include <bit>
+#endif
+
+namespace varno::compat {
+
+template <class To, class From>
+To bitCast(const From& from) noexcept {
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+                  std::is_trivially_copyable_v<From>);
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+#endif
+}
+
+// The shortest decimal that reads back as `value`, as std::to_chars writes it: in fixed notation
+// (`fixedOnly`), or in whichever of fixed and scientific is shorter, fixed on a tie.
+std::to_chars_result portableToChars(char* first, char* last, float value, bool fixedOnly);
+// A float in std::from_chars's general format: no leading space or '+', no hex; out of range
+// (overflow, or underflow to zero) leaves `value` as it was.
+std::from_chars_result portableFromChars(const char* first, const char* last, float& value);
+
+inline std::to_chars_result floatToChars(char* first, char* last, float value, bool fixedOnly) {
+#if defined(__cpp_lib_to_chars)
+    return fixedOnly ? std::to_chars(first, last, value, std::chars_format::fixed)
+                     : std::to_chars(first, last, value);
+#else
+    return portableToChars(first, last, value, fixedOnly);
+#endif
+}
+
+inline std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    return portableFromChars(first, last, value);
+#endif
+}
+
+}  // namespace varno::compat
