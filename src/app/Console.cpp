@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/Compare.h"
+#include "app/KeyNames.h"
 #include "app/LineParser.h"
 #include "app/PathResolver.h"
 #include "app/ServiceValues.h"
@@ -112,6 +113,7 @@ Console::Result Console::execute(const std::vector<std::string>& w, std::string&
     if (cmd == "profile") return profileCommand(w, error);
     if (cmd == "clock") return clockCommand(w, error);
     if (cmd == "ads") return adsCommand(w, error);
+    if (cmd == "key") return keyCommand(w, error);
     if (cmd == "seed") {
         int seed;
         if (w.size() != 2 || !parseInt(w[1], seed)) return error = "usage: seed N", BadLine;
@@ -127,13 +129,15 @@ Console::Result Console::execute(const std::vector<std::string>& w, std::string&
     }
     if (cmd == "pause") {
         bool paused;
-        if (w.size() != 2 || !parseBool(w[1], paused)) return error = "usage: pause true|false", BadLine;
+        if (w.size() != 2 || !parseBool(w[1], paused))
+            return error = "usage: pause true|false", BadLine;
         engine_.setApplicationPaused(paused);
         return Ok;
     }
     if (cmd == "log") {
         if (w.size() != 1) return error = "usage: log", BadLine;
-        for (const std::string& l : log::takeRecent()) out_ << l << '\n';
+        for (const std::string& l : log::takeRecent())
+            out_ << l << '\n';
         return Ok;
     }
     if (cmd == "screenshot") {
@@ -154,7 +158,8 @@ Console::Result Console::stepCommand(const std::vector<std::string>& w, std::str
     if (w.size() > 3 || (w.size() > 1 && !readCount(w[1], frames)) ||
         (w.size() > 2 && !readDt(w[2], dt)))
         return error = "usage: step [N] [DT] (N a count, DT seconds from 0 to 3600)", BadLine;
-    for (long i = 0; i < frames && !host_.finished(); ++i) host_.stepFrame(dt);
+    for (long i = 0; i < frames && !host_.finished(); ++i)
+        host_.stepFrame(dt);
     return Ok;
 }
 
@@ -170,7 +175,8 @@ Console::Result Console::setCommand(const std::vector<std::string>& w, std::stri
     if (w.size() != 3) return error = "usage: set PATH VALUE", BadLine;
     const Node n = resolvePath(engine_, w[1], error);
     if (n.kind == Node::Kind::Invalid) return BadLine;
-    if (n.kind != Node::Kind::Leaf || !n.set) return error = "'" + w[1] + "' cannot be set", BadLine;
+    if (n.kind != Node::Kind::Leaf || !n.set)
+        return error = "'" + w[1] + "' cannot be set", BadLine;
     return n.set(w[2], error) ? Ok : BadLine;
 }
 
@@ -289,6 +295,17 @@ Console::Result Console::pointerCommand(const std::vector<std::string>& w, std::
     return Ok;
 }
 
+Console::Result Console::keyCommand(const std::vector<std::string>& w, std::string& error) {
+    const bool both = w.size() == 2;
+    if (!both && (w.size() != 3 || (w[2] != "down" && w[2] != "up")))
+        return error = "usage: key NAME [down|up]", BadLine;
+    if (!isKeyName(w[1])) return error = "unknown key '" + w[1] + "'", BadLine;
+    KeyRouting& keys = host_.keys();
+    if (both || w[2] == "down") keys.key(engine_, KeyEvent{w[1], true});
+    if (both || w[2] == "up") keys.key(engine_, KeyEvent{w[1], false});
+    return Ok;
+}
+
 Console::Result Console::profileCommand(const std::vector<std::string>& w, std::string& error) {
     ProfileStore& store = engine_.store();
     if (w.size() == 3 && w[1] == "get") {
@@ -330,9 +347,12 @@ Console::Result Console::clockCommand(const std::vector<std::string>& w, std::st
             ok = false;
         }
     }
-    if (ok && w[1] == "set") engine_.clock().set(v);
-    else if (ok && w[1] == "add") engine_.clock().advance(v);
-    else return error = "usage: clock set EPOCH | clock add SECONDS", BadLine;
+    if (ok && w[1] == "set")
+        engine_.clock().set(v);
+    else if (ok && w[1] == "add")
+        engine_.clock().advance(v);
+    else
+        return error = "usage: clock set EPOCH | clock add SECONDS", BadLine;
     return Ok;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/KeyRouting.h"
+
 namespace varno {
 
 class Engine;
@@ -20,6 +22,11 @@ public:
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
     // True once the program has to stop (the --frames limit, a closed window).
     virtual bool finished() const { return false; }
+    // The routing the program's own keys go through, which the console's `key` shares.
+    virtual KeyRouting& keys() { return keys_; }
+
+private:
+    KeyRouting keys_;
 };
 
 class Console {
@@ -47,6 +54,7 @@ private:
     Result profileCommand(const std::vector<std::string>& w, std::string& error);
     Result clockCommand(const std::vector<std::string>& w, std::string& error);
     Result adsCommand(const std::vector<std::string>& w, std::string& error);
+    Result keyCommand(const std::vector<std::string>& w, std::string& error);
     Button* control(const std::string& path, std::string& error);
 
     Engine& engine_;

@@ -15,7 +15,8 @@ constexpr float kFrameDt = 1.0f / 60.0f;
 
 class HeadlessHost : public ConsoleHost {
 public:
-    HeadlessHost(Engine& engine, long frameLimit) : engine_(engine), limit_(frameLimit) {}
+    HeadlessHost(Engine& engine, long frameLimit, const KeyBindings& keys)
+        : engine_(engine), limit_(frameLimit), keys_(keys) {}
     void stepFrame(float dt) override {
         if (finished()) return;
         engine_.frame(dt);
@@ -26,19 +27,20 @@ public:
         return false;
     }
     bool finished() const override { return limit_ >= 0 && frames_ >= limit_; }
+    KeyRouting& keys() override { return keys_; }
 
 private:
     Engine& engine_;
     long limit_;
     long frames_ = 0;
+    KeyRouting keys_;
 };
-
 
 }  // namespace
 
 int runHeadless(const CommandLine& cli, const Settings& settings) {
     auto engine = makeGameEngine(cli, settings);
-    HeadlessHost host(*engine, cli.frames);
+    HeadlessHost host(*engine, cli.frames, settings.keys);
     if (!cli.script.empty()) {
         Console console(*engine, host, std::cout, std::cerr);
         return console.runScriptFile(cli.script);

@@ -1,14 +1,16 @@
 #include "app/PathResolver.h"
 
-
 #include "app/ServiceValues.h"
+#include "app/WidgetRect.h"
 #include "platform/Engine.h"
+#include "scenes/art/GameLook.h"
 
 namespace varno {
 namespace {
 
-bool isNameChar(char c) { return c != '.' && c != '['; }
-
+bool isNameChar(char c) {
+    return c != '.' && c != '[';
+}
 
 Node objectMember(Engine& engine, GameObject& o, std::string_view name, std::string& error);
 
@@ -18,7 +20,7 @@ Node componentMember(Engine& engine, Component& c, std::string_view name, std::s
     return objectMember(engine, c.gameObject(), name, error);
 }
 
-Node objectMember(Engine&, GameObject& o, std::string_view name, std::string& error) {
+Node objectMember(Engine& engine, GameObject& o, std::string_view name, std::string& error) {
     if (name == "active")
         return Node::leaf([&o] { return Value(o.activeSelf()); },
                           [&o](std::string_view text, std::string& err) {
@@ -30,7 +32,8 @@ Node objectMember(Engine&, GameObject& o, std::string_view name, std::string& er
                               o.setActive(v);
                               return true;
                           });
-    if (name == "activeInHierarchy") return Node::leaf([&o] { return Value(o.activeInHierarchy()); });
+    if (name == "activeInHierarchy")
+        return Node::leaf([&o] { return Value(o.activeInHierarchy()); });
     if (name == "name") return detail::leafString(o.name);
     if (name == "tag") return detail::leafString(o.tag);
     if (name == "position")
@@ -57,6 +60,12 @@ Node objectMember(Engine&, GameObject& o, std::string_view name, std::string& er
         return n;
     }
     if (name == "gameObject") return Node::ofObject(&o);
+    if (name == "rect" && o.getComponent<Widget>())
+        return Node::leaf([&engine, &o] {
+            const Screen& s = engine.screen();
+            static const ui::GameLook look;
+            return Value(formatPixelRect(drawnRect(engine, o, look, s.width, s.height)));
+        });
     if (Component* c = o.componentByClass(name)) return Node::ofComponent(c);
     for (const auto& c : o.components())
         if (const FieldInfo* f = c->classInfo().findField(name)) return f->node(c.get());
@@ -128,7 +137,8 @@ bool parsePath(std::string_view text, ParsedPath& out, std::string& error) {
         out.rootKind = 'C';
     }
     const std::size_t start = i;
-    while (i < text.size() && isNameChar(text[i])) ++i;
+    while (i < text.size() && isNameChar(text[i]))
+        ++i;
     out.root = std::string(text.substr(start, i - start));
     if (out.root.empty()) {
         error = "path '" + std::string(text) + "' has no name at its start";
@@ -137,7 +147,8 @@ bool parsePath(std::string_view text, ParsedPath& out, std::string& error) {
     while (i < text.size()) {
         if (text[i] == '.') {
             const std::size_t s = ++i;
-            while (i < text.size() && isNameChar(text[i])) ++i;
+            while (i < text.size() && isNameChar(text[i]))
+                ++i;
             if (i == s) {
                 error = "path '" + std::string(text) + "' has an empty member";
                 return false;
@@ -146,8 +157,8 @@ bool parsePath(std::string_view text, ParsedPath& out, std::string& error) {
         } else {
             const std::size_t close = text.find(']', i);
             int index = -1;
-            if (close == std::string_view::npos || !parseInt(text.substr(i + 1, close - i - 1), index) ||
-                index < 0) {
+            if (close == std::string_view::npos ||
+                !parseInt(text.substr(i + 1, close - i - 1), index) || index < 0) {
                 error = "path '" + std::string(text) + "' has a bad index";
                 return false;
             }
@@ -238,7 +249,8 @@ Value valueOf(const Node& node) {
         case Node::Kind::Object:
             return node.object ? Value(node.object->name) : Value(std::monostate{});
         case Node::Kind::Component:
-            return node.component ? Value(node.component->gameObject().name) : Value(std::monostate{});
+            return node.component ? Value(node.component->gameObject().name)
+                                  : Value(std::monostate{});
         case Node::Kind::List: {
             std::string joined;
             for (std::size_t i = 0, n = node.count(); i < n; ++i) {
@@ -253,6 +265,8 @@ Value valueOf(const Node& node) {
     return Value(std::monostate{});
 }
 
-std::string printNode(const Node& node) { return formatValue(valueOf(node)); }
+std::string printNode(const Node& node) {
+    return formatValue(valueOf(node));
+}
 
 }  // namespace varno

@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 
 #ifdef VARNO_HAS_WINDOW
-#include "backend/WindowedRunner.h"
+#include "app/WindowedRunner.h"
 #endif
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "backend/input/SdlInput.h"
+
 namespace varno {
 namespace {
 
@@ -62,17 +64,51 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     }
     // Under Xvfb the swap interval cannot be set; the loop then runs unthrottled.
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    w->input_ = std::make_unique<input::SdlInput>();
     return w;
 }
 
+Window::Window() = default;
+
 Window::~Window() {
+    input_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Window::swap() {
+void Window::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::pumpEvents(PlatformEvents& events) {
+    const input::Surface surface{pixelsPerPoint(), pixelWidth(), pixelHeight()};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (input_->translate(e, surface, events)) continue;
+        if (e.type == SDL_QUIT) events.closed();
+        if (e.type == SDL_CLIPBOARDUPDATE) events.clipboardChanged();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            events.visible(false);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            events.visible(true);
+    }
+}
+
+std::string Window::clipboard() const {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void Window::setClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+double Window::seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Window::toggleFullscreen() {

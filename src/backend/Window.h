@@ -1,11 +1,18 @@
 #pragma once
-// The SDL window with its OpenGL context: 3.3 core where the driver has it, else GLES 3.0.
+// The SDL window with its OpenGL context (3.3 core where the driver has it, else GLES 3.0), its
+// input, clipboard and focus: the desktop's platform layer.
 #include <memory>
 #include <string>
+
+#include "platform/PlatformLayer.h"
 
 struct SDL_Window;
 
 namespace varno {
+
+namespace input {
+class SdlInput;
+}
 
 struct WindowOptions {
     int width = 1280;  // window size in screen points
@@ -14,29 +21,33 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-class Window {
+class Window : public PlatformWindow {
 public:
     // Null with the reason when no window or context can be had (no display, no GL).
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void swap();
-    void toggleFullscreen();
-    // Pixels of the drawable (larger than the window's points on high-DPI screens).
-    int pixelWidth() const;
-    int pixelHeight() const;
-    // Pixels per window point, for mouse coordinates.
-    float pixelsPerPoint() const;
-    bool gles() const { return gles_; }
-    SDL_Window* handle() const { return window_; }
+    void pumpEvents(PlatformEvents& events) override;
+    void present() override;
+    void toggleFullscreen() override;
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    std::string clipboard() const override;
+    void setClipboard(const std::string& text) override;
+    double seconds() const override;
+    bool gles() const override { return gles_; }
 
 private:
-    Window() = default;
+    Window();
+    // Pixels per window point, for mouse coordinates.
+    float pixelsPerPoint() const;
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool gles_ = false;
+    std::unique_ptr<input::SdlInput> input_;
 };
 
 }  // namespace varno

@@ -143,10 +143,16 @@ void MenuManager::PlayButton() {
     }
 }
 
+void MenuManager::showPlayButtonAs(PlayLook look) {
+    menu::setButtonSprite(playButton, &BPbutton[look]);
+    if (playButton)
+        playButton->role = look == kPlayLook ? ControlRole::Confirm : ControlRole::Close;
+}
+
 void MenuManager::closeWheel() {
     spinnerstatus = false;
     menu::setActive(spinnerObject, false);
-    menu::setButtonSprite(playButton, &BPbutton[0]);
+    showPlayButtonAs(kPlayLook);
 }
 
 // Leaving straight from the showcase also switches the last element of each list; leaving it
@@ -158,7 +164,7 @@ void MenuManager::leavePowerShowcase(bool touchLastElements) {
     setAll(normalshow, true, !touchLastElements);
     menu::setActive(menu::refAt(cars, CarSelected), true);
     CarProfileSetup(CarSelected);
-    menu::setButtonSprite(playButton, &BPbutton[0]);
+    showPlayButtonAs(kPlayLook);
 }
 
 void MenuManager::startDrive() {
@@ -409,7 +415,7 @@ void MenuManager::buyCar() {
 
 void MenuManager::PowerButton() {
     menu::setInteractable(playButton, true);
-    menu::setButtonSprite(playButton, &BPbutton[1]);
+    showPlayButtonAs(kBackLook);
     powershowcase = true;
     setAll(powershow, true, true);
     setAll(normalshow, false, true);
@@ -493,7 +499,7 @@ void MenuManager::SpinnerButton() {
     menu::setInteractable(playButton, true);
     menu::setActive(spinnerObject, true);
     spinnerstatus = true;
-    menu::setButtonSprite(playButton, &BPbutton[1]);
+    showPlayButtonAs(kBackLook);
 }
 
 void MenuManager::SpinMoveMent() {

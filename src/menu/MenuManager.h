@@ -119,6 +119,10 @@ private:
     void tellIfUnsaved();
     void skipMission();
     void closeWheel();
+    // The play button looks like play in the car showcase and like back while the wheel or the
+    // power showcase is open; keys treat it as confirm or as the panel's close accordingly.
+    enum PlayLook { kPlayLook = 0, kBackLook = 1 };
+    void showPlayButtonAs(PlayLook look);
     void leavePowerShowcase(bool touchLastElements);
     void startDrive();
     void showOnly(int car);

@@ -69,6 +69,11 @@ public:
 
 class Button;
 
+// What a control is for, so that keys and gamepad buttons can work it without knowing what it
+// calls: the steering controls, the control that starts or plays (confirm), the one that pauses
+// a drive or resumes it (back), and the one that closes a panel (close).
+enum class ControlRole { None, SteerLeft, SteerRight, Confirm, Back, Close };
+
 // What a control calls: an operation of a component, by name.
 struct Binding {
     Component* target = nullptr;
@@ -80,6 +85,7 @@ class Button : public Widget {
 public:
     bool interactable = true;
     Image* image = nullptr;  // the graphic that shows the button's states
+    ControlRole role = ControlRole::None;
     std::vector<Binding> onDown, onUp, onClick;
 
     // Pointer events; a non-interactable button ignores them.

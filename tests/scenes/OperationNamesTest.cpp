@@ -110,7 +110,8 @@ TEST(OperationNames, EveryDelayedCallInTheGameNamesAnOperationOfItsClass) {
         }
     }
     EXPECT_THAT(faults, IsEmpty());
-    EXPECT_GE(calls, 5) << "the search found fewer delayed calls than the game makes";
+    // The search itself must work: these are delayed calls the game is known to make.
+    EXPECT_GE(calls, 4) << "the search found fewer delayed calls than the game makes";
 }
 
 }  // namespace

@@ -5,38 +5,9 @@
 
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/ui/WidgetPlacement.h"
 
 namespace varno::ui {
-namespace {
-
-glm::mat3 translate2(const Vec2& t) {
-    glm::mat3 m(1.0f);
-    m[2] = Vec3(t, 1.0f);
-    return m;
-}
-
-glm::mat3 rotateScale2(float degrees, const Vec2& scale) {
-    const float r = glm::radians(degrees);
-    glm::mat3 m(1.0f);
-    m[0] = Vec3(std::cos(r) * scale.x, std::sin(r) * scale.x, 0.0f);
-    m[1] = Vec3(-std::sin(r) * scale.y, std::cos(r) * scale.y, 0.0f);
-    return m;
-}
-
-glm::mat3 about(const Vec2& pivot, float degrees, const Vec2& scale) {
-    return translate2(pivot) * rotateScale2(degrees, scale) * translate2(-pivot);
-}
-
-const Widget* widgetOf(const GameObject& o) {
-    return o.getComponent<Widget>();
-}
-
-float zTurn(const GameObject& o) {
-    const Vec3 forward = o.localRotation * Vec3(1.0f, 0.0f, 0.0f);
-    return glm::degrees(std::atan2(forward.y, forward.x));
-}
-
-}  // namespace
 
 void WidgetPainter::paint(Engine& engine, const Canvas& canvas, UiBatch& batch) {
     batch_ = &batch;
@@ -44,22 +15,9 @@ void WidgetPainter::paint(Engine& engine, const Canvas& canvas, UiBatch& batch) 
     covered_ = false;
     targets_.clear();
     now_ = engine.time().realtime;
-    for (GameObject* o : engine.objects()) {
-        if (o->parent() || o->destroyed() || !o->activeInHierarchy()) continue;
-        const Widget* w = widgetOf(*o);
-        visit(*o, w ? place(w->rect, canvas.rect()) : canvas.rect(), Frame{});
-    }
+    for (GameObject* o : engine.objects())
+        if (!o->parent() && drawnObject(*o)) visit(*o, rootRect(*o, canvas.rect()), Frame{});
     batch.setTransform(glm::mat3(1.0f), 1.0f);
-}
-
-// The object's own rotation about z and its scale, about its pivot.
-glm::mat3 WidgetPainter::placement(const GameObject& o, const Rect& rect) const {
-    const Widget* w = widgetOf(o);
-    const Vec2 pivot = w ? rect.min + rect.size() * w->rect.pivot : rect.centre();
-    const Vec2 scale(o.localScale.x, o.localScale.y);
-    const float turn = zTurn(o);
-    if (std::abs(turn) < 1e-3f && scale == Vec2(1.0f)) return glm::mat3(1.0f);
-    return about(pivot, turn, scale);
 }
 
 void WidgetPainter::visit(GameObject& o, const Rect& rect, Frame frame) {
@@ -67,8 +25,7 @@ void WidgetPainter::visit(GameObject& o, const Rect& rect, Frame frame) {
     if (const Animator* a = o.getComponent<Animator>()) {
         const Motion m = look_.motion(*a, now_);
         if (m.hidden) return;
-        frame.transform =
-            frame.transform * translate2(m.offset) * about(rect.centre(), m.turn, Vec2(m.scale));
+        frame.transform = animated(frame.transform, rect, m.offset, m.turn, m.scale);
         frame.alpha *= m.alpha;
     }
     if (frame.alpha <= 0.0f) return;
@@ -90,21 +47,9 @@ void WidgetPainter::visit(GameObject& o, const Rect& rect, Frame frame) {
 }
 
 void WidgetPainter::visitChildren(GameObject& o, const Rect& rect, const Frame& frame) {
-    const Grid* grid = o.getComponent<Grid>();
-    int count = 0;
-    if (grid)
-        for (const GameObject* c : o.children())
-            count += c->activeSelf() ? 1 : 0;
-    int index = 0;
-    for (GameObject* child : o.children()) {
-        if (!child->activeInHierarchy() || child->destroyed()) continue;
-        Rect childRect = rect;
-        if (grid)
-            childRect = gridCell(*grid, rect, index++, count);
-        else if (const Widget* w = widgetOf(*child))
-            childRect = place(w->rect, rect);
-        visit(*child, childRect, frame);
-    }
+    ChildPlacer cells(o, rect);
+    for (GameObject* child : o.children())
+        if (drawnObject(*child)) visit(*child, cells.next(*child), frame);
 }
 
 void WidgetPainter::drawImage(GameObject& o, const Rect& rect, bool pressed, const Frame& frame) {

@@ -44,7 +44,6 @@ private:
     void visitChildren(GameObject& object, const Rect& rect, const Frame& frame);
     void drawImage(GameObject& object, const Rect& rect, bool pressed, const Frame& frame);
     void drawSlider(GameObject& object, const Rect& rect);
-    glm::mat3 placement(const GameObject& object, const Rect& rect) const;
 
     bool coversCanvas(const Image& image, const Rect& rect, const Frame& frame) const;
 

@@ -3,8 +3,8 @@
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
 #include "scenes/GameplaySettings.h"
-#include "scenes/gameplay/GameplayParts.h"
 #include "scenes/Ui.h"
+#include "scenes/gameplay/GameplayParts.h"
 #include "world/DestroyAfter.h"
 
 namespace varno {
@@ -192,7 +192,8 @@ void addResultsPanel(Engine& e, CarMovement& car) {
 void addPauseControl(Engine& e, CarMovement& car) {
     addButton(e, "Pause", nullptr,
               {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-290, -20}, .size = {56, 56}},
-              "hud.pause", {{&car, "Pause"}});
+              "hud.pause", {{&car, "Pause"}})
+        .role = ControlRole::Back;
 }
 
 void addPausePanel(Engine& e, CarMovement& car) {
@@ -202,8 +203,10 @@ void addPausePanel(Engine& e, CarMovement& car) {
     addLabel(e, "PauseCaption", panel,
              {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -24}, .size = {400, 56}}, 44,
              "PAUSED");
+    // Pausing again resumes: Esc and P toggle the pause, never restart the drive.
     addButton(e, "Resume", panel, {.position = {0, 40}, .size = {300, 76}}, "ui.button.green",
-              {{&car, "Resume"}}, "RESUME", 32);
+              {{&car, "Resume"}}, "RESUME", 32)
+        .role = ControlRole::Back;
     // The pause holds the time scale at 0; the new drive needs it back at 1.
     addButton(e, "RestartGame2", panel, {.position = {0, -52}, .size = {300, 76}}, "ui.button.gold",
               {{&car, "Resume"}, {&car, "RestartGame"}}, "RESTART", 32);

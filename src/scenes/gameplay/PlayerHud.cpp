@@ -65,6 +65,7 @@ struct SteeringDef {
     RectLayout place;
     const char* down;
     const char* up;
+    ControlRole role;
 };
 
 // Big controls in the bottom corners, for the thumbs.
@@ -73,12 +74,14 @@ constexpr SteeringDef kSteering[2] = {
      "hud.left",
      {.anchor = {0, 0}, .pivot = {0, 0}, .position = {24, 24}, .size = {300, 260}},
      "LeftPress",
-     "NoLeftPress"},
+     "NoLeftPress",
+     ControlRole::SteerLeft},
     {"OnRightClick",
      "hud.right",
      {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}, .size = {300, 260}},
      "RightPress",
-     "NoRightPress"},
+     "NoRightPress",
+     ControlRole::SteerRight},
 };
 
 void addSteering(Engine& e, GameObject& hud, CarMovement& car) {
@@ -88,6 +91,7 @@ void addSteering(Engine& e, GameObject& hud, CarMovement& car) {
             ui::addButton(e, def.name, &hud, def.place, def.sprite, {{&car, def.name}});
         button.onDown.push_back(Binding{&car, def.down});
         button.onUp.push_back(Binding{&car, def.up});
+        button.role = def.role;
         car.leftrightbutton[i] = &button.gameObject();
         car.controller[i] = &button;
     }
@@ -97,6 +101,7 @@ void addSteering(Engine& e, GameObject& hud, CarMovement& car) {
 void addStartControls(Engine& e, GameObject& hud, CarMovement& car) {
     Button& tap = ui::addButton(e, "TaptoStart", &hud, {.size = {460, 120}}, "hud.taptostart",
                                 {{&car, "TaptoStart"}});
+    tap.role = ControlRole::Confirm;
     car.taptostart = &tap.gameObject();
     Image& panel =
         addImage(e, "PurchasePanel", hud,

@@ -127,7 +127,8 @@ void buildLevelPanel(Engine& e, GameObject& root, MissionScript& s) {
         buildLevelRow(e, list.gameObject(), s, row);
     addButton(e, "BackButton2", p,
               {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -10}, .size = {80, 80}}, s,
-              "BackButton");
+              "BackButton")
+        .role = ControlRole::Close;
     s.grid = &list;
     for (GameObject* o : s.levelObj)
         o->setActive(false);
@@ -138,7 +139,8 @@ void buildLevelUpPopup(Engine& e, GameObject& root, MissionScript& s) {
     GameObject& popup = e.createObject("LevelUpPopup", &root);
     addImage(e, "LevelUpGift", popup, {.size = {420, 420}}, giftSprite(1));
     addButton(e, "levelUpButton", popup, {.position = {0, -250}, .size = {220, 70}}, s,
-              "levelUpButton");
+              "levelUpButton")
+        .role = ControlRole::Close;
     s.levelUp = &popup;
     popup.setActive(false);
 }

@@ -13,6 +13,7 @@ void buildPlayPanel(Engine& engine, const MenuBehaviours& b) {
         &addButton(engine, "PlayButton", &b.layer,
                    {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 20}, .size = {280, 100}},
                    menu.BPbutton[0].name, {{&menu, "PlayButton"}});
+    menu.playButton->role = ControlRole::Confirm;
     Image& gauge = addImage(
         engine, "PetrolGauge", &b.layer,
         {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 132}, .size = {280, 44}}, "ui.pill");

@@ -129,7 +129,8 @@ void buildShop(Engine& engine, const MenuBehaviours& b) {
     GameObject& f = frame.gameObject();
     addButton(engine, "BackButton", &f,
               {.anchor = {0, 1}, .pivot = {0, 1}, .position = {20, -20}, .size = {70, 60}},
-              "ui.arrow.left", {{&shop, "BackButton"}});
+              "ui.arrow.left", {{&shop, "BackButton"}})
+        .role = ControlRole::Close;
     addTab(engine, f, shop, "PetrolTankButton2", "PetrolTankButton", -330, "PETROL");
     addTab(engine, f, shop, "DaimondButton2", "DaimondButton", -110, "DIAMONDS");
     addTab(engine, f, shop, "coinsButton2", "coinsButton", 110, "COINS");

@@ -1,12 +1,9 @@
-#include "backend/WindowedGame.h"
-
-#include <SDL.h>
-
-#include <epoxy/gl.h>
+#include "app/WindowedGame.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "backend/gl/Frame.h"
 #include "backend/gl/Screenshot.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -21,39 +18,26 @@ constexpr std::size_t kWarmUpFrames = 30;
 constexpr std::size_t kKeptFrameTimes = 1 << 16;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// Only a software renderer ever needs the scene drawn smaller (see RenderScale).
-bool softwareRenderer() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string renderer = name ? name : "";
-    return renderer.find("llvmpipe") != std::string::npos ||
-           renderer.find("softpipe") != std::string::npos ||
-           renderer.find("swrast") != std::string::npos;
-}
-
 }  // namespace
 
-WindowedGame::WindowedGame(Engine& engine, Window& window, const art::ArtSet& art,
+WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const art::ArtSet& art,
                            const CommandLine& cli, const Settings& settings)
     : engine_(engine),
       window_(window),
       frameLimit_(cli.frames),
       renderer_(art),
       // Scripted runs keep every frame full size: the same script draws the same pictures.
-      renderScale_(cli.script.empty() && softwareRenderer()),
+      renderScale_(cli.script.empty() && gl::softwareRenderer()),
       painter_(*art.widgets),
-      input_(settings.keys, cli.script.empty()),
       overlays_(!cli.script.empty()),
+      input_(engine, overlays_, settings.keys, cli.script.empty()),
       audio_(settings.volume, *art.clips) {
     if (!font_.load(kFontPath, setupError_)) return;
     if (!renderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
     frameTimes_.reserve(kKeptFrameTimes);
     if (cli.autopilot && cli.script.empty()) autopilot_.emplace(engine_, cli.seed);
-    if (const char* text = SDL_GetClipboardText()) {
-        clipboard_ = text;
-        SDL_free(const_cast<char*>(text));
-        engine_.clipboard = clipboard_;
-    }
+    clipboardChanged();
 }
 
 WindowedGame::~WindowedGame() {
@@ -81,72 +65,36 @@ bool WindowedGame::ready(std::string& error) const {
 }
 
 void WindowedGame::run() {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double last = window_.seconds();
     while (!finished() && !engine_.quitRequested) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        const double now = window_.seconds();
+        const auto dt = static_cast<float>(now - last);
         last = now;
         stepFrame(std::clamp(dt, 0.0f, kMaxFrameSeconds));
     }
 }
 
-void WindowedGame::pumpEvents() {
-    input::PointerScene scene;
-    scene.targets = paintedSceneLoads_ == engine_.sceneLoads() ? &painter_.targets() : nullptr;
-    scene.canvas = canvas_;
-    scene.pixelsPerPoint = window_.pixelsPerPoint();
-    scene.pixelHeight = window_.pixelHeight();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) closed_ = true;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
-            window_.toggleFullscreen();
-            continue;
-        }
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3) {
-            overlays_.toggleStats();
-            continue;
-        }
-        if (e.type == SDL_CLIPBOARDUPDATE) {
-            if (char* text = SDL_GetClipboardText()) {
-                clipboard_ = text;
-                engine_.clipboard = clipboard_;
-                SDL_free(text);
-            }
-            continue;
-        }
-        if (!toOverlay(e)) input_.handle(e, engine_, scene);
+void WindowedGame::key(const KeyEvent& e) {
+    switch (input_.key(e)) {
+        case KeyRouting::Action::Fullscreen:
+            return window_.toggleFullscreen();
+        case KeyRouting::Action::Stats:
+            return overlays_.toggleStats();
+        default:
+            return;
     }
-    input_.beginFrame(engine_);
 }
 
-bool WindowedGame::toOverlay(const SDL_Event& e) {
-    if (!overlays_.blocking(engine_)) return false;
-    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-        const Vec2 p = Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) *
-                       window_.pixelsPerPoint();
-        overlays_.pointer(engine_, canvas_.fromPixels(p), e.type == SDL_MOUSEBUTTONDOWN);
-        return true;
-    }
-    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
-        const Vec2 p(e.tfinger.x * static_cast<float>(window_.pixelWidth()),
-                     e.tfinger.y * static_cast<float>(window_.pixelHeight()));
-        overlays_.pointer(engine_, canvas_.fromPixels(p), e.type == SDL_FINGERDOWN);
-        return true;
-    }
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
-        overlays_.escape(engine_);
-        return true;
-    }
-    return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_MOUSEMOTION;
+void WindowedGame::clipboardChanged() {
+    clipboard_ = window_.clipboard();
+    engine_.clipboard = clipboard_;
 }
 
 // The game wrote the clipboard (a share text): hand it to the system.
 void WindowedGame::mirrorClipboard() {
     if (engine_.clipboard == clipboard_) return;
     clipboard_ = engine_.clipboard;
-    SDL_SetClipboardText(clipboard_.c_str());
+    window_.setClipboard(clipboard_);
 }
 
 void WindowedGame::draw() {
@@ -157,12 +105,10 @@ void WindowedGame::draw() {
     canvas_ = ui::Canvas::fit(w, h);
     batch_.clear();
     painter_.paint(engine_, canvas_, batch_);
-    paintedSceneLoads_ = engine_.sceneLoads();
+    input_.drawn(painter_.targets(), engine_.sceneLoads(), canvas_, h);
     overlays_.paint(engine_, canvas_, batch_, stats_);
     if (painter_.covered() || overlays_.covers(engine_)) {
-        glViewport(0, 0, w, h);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl::clearFrame(w, h);
     } else {
         renderer_.drawScene(engine_, w, h, renderScale_.scale());
     }
@@ -175,24 +121,24 @@ void WindowedGame::draw() {
 
 void WindowedGame::stepFrame(float dt) {
     if (finished()) return;
-    pumpEvents();
+    window_.pumpEvents(*this);
+    input_.beginFrame();
     overlays_.update(engine_, dt);
     if (autopilot_) autopilot_->beforeFrame();
     engine_.frame(dt);
     mirrorClipboard();
     audio_.update(engine_);
     draw();
-    window_.swap();
+    window_.present();
     measure();
     ++frames_;
 }
 
 // Wall time per frame, smoothed, for the F3 panel.
 void WindowedGame::measure() {
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (lastFrameAt_ != 0) {
-        const float ms = static_cast<float>(static_cast<double>(now - lastFrameAt_) * 1000.0 /
-                                            static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double now = window_.seconds();
+    if (lastFrameAt_ != 0.0) {
+        const auto ms = static_cast<float>((now - lastFrameAt_) * 1000.0);
         stats_.frameMs = stats_.frameMs > 0.0f ? stats_.frameMs * 0.95f + ms * 0.05f : ms;
         stats_.fps = stats_.frameMs > 0.0f ? 1000.0f / stats_.frameMs : 0.0f;
         if (frames_ >= static_cast<long>(kWarmUpFrames) &&

@@ -1,10 +1,8 @@
 #pragma once
-// One windowed frame: window events and input -> the engine's frame -> the scene, the interface
-// and the overlays drawn -> sound updated -> swap. It is also the console's host in scripted runs.
-#include <SDL.h>
-
+// One windowed frame: the platform layer's events and input -> the engine's frame -> the scene,
+// the interface and the overlays drawn -> sound updated -> present. It is also the console's host
+// in scripted runs. Keys go through the key routing, the pointer to the controls drawn last.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,12 +10,12 @@
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/Overlays.h"
 #include "app/Settings.h"
-#include "backend/Window.h"
+#include "app/WindowInput.h"
 #include "backend/audio/AudioMixer.h"
 #include "backend/gl/GlRenderer.h"
-#include "backend/input/InputRouter.h"
-#include "backend/ui/Overlays.h"
+#include "platform/PlatformLayer.h"
 #include "platform/art/ArtSet.h"
 #include "platform/render/RenderScale.h"
 #include "platform/ui/Font.h"
@@ -28,11 +26,11 @@ namespace varno {
 
 class Engine;
 
-class WindowedGame : public ConsoleHost {
+class WindowedGame : public ConsoleHost, private PlatformEvents {
 public:
     // The art must outlive the game.
-    WindowedGame(Engine& engine, Window& window, const art::ArtSet& art, const CommandLine& cli,
-                 const Settings& settings);
+    WindowedGame(Engine& engine, PlatformWindow& window, const art::ArtSet& art,
+                 const CommandLine& cli, const Settings& settings);
     ~WindowedGame() override;
 
     // False with the reason when the renderer could not be set up.
@@ -43,18 +41,24 @@ public:
     void stepFrame(float dt) override;
     bool screenshot(const std::string& path, std::string& error) override;
     bool finished() const override;
+    KeyRouting& keys() override { return input_.keys(); }
 
 private:
-    void pumpEvents();
-    // While an overlay covers the game it takes the pointer and Esc; true when it took this.
-    bool toOverlay(const SDL_Event& e);
+    void pointer(const PointerEvent& event) override { input_.pointer(event); }
+    void key(const KeyEvent& event) override;
+    void pad(const PadEvent& event) override { input_.pad(event); }
+    void stick(const StickEvent& event) override { input_.stick(event); }
+    void visible(bool shown) override { input_.visible(shown); }
+    void clipboardChanged() override;
+    void closed() override { closed_ = true; }
+
     void mirrorClipboard();
     void measure();
     void reportFrameTimes() const;
     void draw();
 
     Engine& engine_;
-    Window& window_;
+    PlatformWindow& window_;
     long frameLimit_;
     long frames_ = 0;
     bool closed_ = false;
@@ -65,11 +69,10 @@ private:
     ui::UiBatch batch_;
     ui::WidgetPainter painter_;
     ui::Canvas canvas_;
-    int paintedSceneLoads_ = -1;
-    input::InputRouter input_;
     ui::Overlays overlays_;
+    WindowInput input_;  // focus pauses only unscripted: scripts pause with the console
     ui::FrameStats stats_;
-    std::uint64_t lastFrameAt_ = 0;
+    double lastFrameAt_ = 0.0;
     std::vector<float> frameTimes_;  // wall milliseconds per frame, kept for the closing report
     std::optional<Autopilot> autopilot_;
     audio::AudioMixer audio_;

@@ -15,9 +15,6 @@ class Engine;
 
 namespace varno::input {
 
-// Whether a control remembered during the scene load counted by sceneLoads is still there.
-bool controlAlive(Engine& engine, const Button* button, int sceneLoads);
-
 class PointerRouter {
 public:
     static constexpr int kMaxPointers = 8;

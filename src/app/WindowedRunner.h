@@ -1,5 +1,6 @@
 #pragma once
-// The game in a window: SDL2 window and input, the OpenGL renderer, OpenAL sound. Runs the menu,
+// The game in a window: SDL2 window and input, the OpenGL renderer, OpenAL sound (built only with
+// VARNO_WINDOWED). Runs the menu,
 // or a console script when --script is given (its frames are drawn, and `screenshot` works).
 #include "app/CommandLine.h"
 #include "app/Settings.h"

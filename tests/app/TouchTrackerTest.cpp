@@ -1,7 +1,7 @@
 // The first touch as the game reads it, frame by frame, from presses, drags and releases.
 #include <gtest/gtest.h>
 
-#include "backend/input/TouchTracker.h"
+#include "app/TouchTracker.h"
 
 namespace varno::input {
 namespace {

@@ -1,12 +1,11 @@
-#include "backend/WindowedRunner.h"
-
-#include <SDL.h>
+#include "app/WindowedRunner.h"
 
 #include <iostream>
 
 #include "app/Console.h"
 #include "app/GameSetup.h"
-#include "backend/WindowedGame.h"
+#include "app/WindowedGame.h"
+#include "backend/Window.h"
 #include "scenes/Scenes.h"
 #include "scenes/art/GameArt.h"
 

@@ -1,4 +1,4 @@
-#include "backend/input/TouchTracker.h"
+#include "app/TouchTracker.h"
 
 namespace varno::input {
 

@@ -1,8 +1,7 @@
-#include "backend/input/PointerRouter.h"
-
-#include <algorithm>
+#include "app/PointerRouter.h"
 
 #include "platform/Engine.h"
+#include "platform/WidgetOrder.h"
 
 namespace varno::input {
 
@@ -15,13 +14,6 @@ Button* PointerRouter::buttonAt(const std::vector<ui::HitTarget>& targets, const
         return nullptr;  // a picture that is not part of a control blocks the pointer
     }
     return nullptr;
-}
-
-bool controlAlive(Engine& engine, const Button* button, int sceneLoads) {
-    if (!button || sceneLoads != engine.sceneLoads()) return false;
-    const auto& objects = engine.objects();
-    const GameObject* o = &button->gameObject();
-    return std::find(objects.begin(), objects.end(), o) != objects.end() && !o->destroyed();
 }
 
 void PointerRouter::press(Engine& engine, const std::vector<ui::HitTarget>& targets, int pointer,
@@ -37,14 +29,14 @@ void PointerRouter::release(Engine& engine, const std::vector<ui::HitTarget>& ta
     if (pointer < 0 || pointer >= kMaxPointers) return;
     Held held = held_[static_cast<std::size_t>(pointer)];
     held_[static_cast<std::size_t>(pointer)] = Held{};
-    if (!controlAlive(engine, held.button, held.sceneLoads)) return;
+    if (!controlStillThere(engine, held.button, held.sceneLoads)) return;
     held.button->pointerUp();
     if (buttonAt(targets, point) == held.button) held.button->click();
 }
 
 void PointerRouter::cancel(Engine& engine) {
     for (Held& held : held_) {
-        if (controlAlive(engine, held.button, held.sceneLoads)) held.button->pointerUp();
+        if (controlStillThere(engine, held.button, held.sceneLoads)) held.button->pointerUp();
         held = Held{};
     }
 }

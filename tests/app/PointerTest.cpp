@@ -2,8 +2,8 @@
 // blocks the pointer and what passes it to the control it belongs to.
 #include <gtest/gtest.h>
 
-#include "backend/ControlProbe.h"
-#include "backend/input/PointerRouter.h"
+#include "app/ControlProbe.h"
+#include "app/PointerRouter.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/ui/WidgetPainter.h"
@@ -126,12 +126,16 @@ TEST_F(Pointer, FingersPressControlsOfTheirOwn) {
 
 TEST_F(Pointer, AControlFromASceneThatWasUnloadedIsLetGoWithoutACall) {
     engine.registerScene(0, [](Engine& e) { e.createObject("Fresh"); });
+    engine.dontDestroyOnLoad(probe.gameObject());  // the probe outlives the control calling it
     control("Play", Vec2(640.0f, 360.0f));
     paint();
     press(Vec2(640.0f, 360.0f));
-    engine.loadScene(0);  // the control, and the probe, are gone
+    ASSERT_EQ(probe.downs, 1);
+    engine.loadScene(0);  // the control is gone
     release(Vec2(640.0f, 360.0f));
-    SUCCEED() << "no call on what was removed";
+    EXPECT_EQ(probe.ups, 0) << "the removed control was not let go";
+    EXPECT_EQ(probe.clicks, 0) << "nor clicked";
+    EXPECT_FALSE(router.holding(0)) << "the pointer holds nothing any more";
 }
 
 TEST_F(Pointer, PaintingTheSameInterfaceAgainAllocatesNothing) {

@@ -1,4 +1,4 @@
-#include "backend/ui/Overlays.h"
+#include "app/Overlays.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,56 @@
+#pragma once
+// One key routing for the window, the browser and the console: keys (by name, bound in the
+// settings) and gamepad buttons to what they are for, and that to a press of the topmost usable
+// control with the matching role (topmost = last in the widgets' drawing order):
+//   steer left / right   Left, A / Right, D; d-pad; stick   holds the steering control down
+//                                                            while any of them is held
+//   confirm              Space, Return; south              taps the control that starts or plays
+//   back                 Escape, P; east, start            taps the control that pauses or
+//                                                            resumes a drive or closes a panel
+//   F11 / F3             the window's fullscreen / frame-time panel (the host does them)
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Settings.h"
+#include "platform/InputEvents.h"
+#include "platform/WidgetOrder.h"
+
+namespace varno {
+
+class Button;
+class Engine;
+class GameObject;
+
+class KeyRouting {
+public:
+    enum class Action { None, SteerLeft, SteerRight, Confirm, Back, Fullscreen, Stats };
+
+    explicit KeyRouting(const KeyBindings& keys = {});
+
+    // What a key name is bound to; None for keys bound to nothing.
+    Action actionOf(std::string_view key) const;
+    // A key goes down or up: its action is done (a key already down is not pressed again) and
+    // returned, so the host can do Fullscreen and Stats.
+    Action key(Engine& engine, const KeyEvent& event);
+    void pad(Engine& engine, const PadEvent& event);
+    void stick(Engine& engine, const StickEvent& event);
+
+private:
+    enum Side { kLeft, kRight };
+    void act(Engine& engine, Action action, bool down);
+    void steer(Engine& engine, Side side, bool down);
+    Button* topmost(Engine& engine, Action action);
+    bool noteHeld(std::string_view key, bool down);
+
+    KeyBindings bindings_;
+    std::vector<std::string> heldKeys_;
+    std::array<Button*, 2> steering_{};  // the control each side's hold went down on
+    std::array<int, 2> steeringLoads_{-1, -1};
+    std::array<int, 2> steerSources_{};  // keys, d-pad and stick holding each side
+    int stickSide_ = 0;                  // -1 left, 0 centre, 1 right
+    std::vector<DrawnObject> order_;     // drawing order, recycled between presses
+};
+
+}  // namespace varno
