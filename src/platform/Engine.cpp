@@ -353,7 +353,7 @@ void Engine::startSequence(Behaviour& b, std::string_view name, Sequence sequenc
     if (!b.gameObject().activeInHierarchy_) return;  // an inactive object runs no sequence
     auto known = sequenceNames_.find(name);
     if (known == sequenceNames_.end()) known = sequenceNames_.emplace(name).first;
-    const Sequence::Handle h = sequence.handle();
+    Sequence::Handle h = sequence.handle();  // a plain value: one toolchain's resume() is not const
     sequences_.push_back({&b, *known, std::move(sequence), false});
     Engine* previous = g_current;
     g_current = this;
