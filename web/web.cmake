@@ -43,3 +43,28 @@ file(GLOB_RECURSE VARNO_ART_SOURCES CONFIGURE_DEPENDS src/scenes/art/*.cpp)
 add_library(varno_art OBJECT ${VARNO_ART_SOURCES})
 target_compile_options(varno_art PRIVATE ${VARNO_WARNINGS})
 target_link_libraries(varno_art PUBLIC varno_platform)
+
+# The renderer and sound of the desktop, on WebGL 2 and the browser's OpenAL, and the browser's
+# canvas, input and storage in place of the SDL2 window.
+file(GLOB_RECURSE VARNO_BACKEND_SOURCES CONFIGURE_DEPENDS src/backend/gl/*.cpp
+     src/backend/render/*.cpp src/backend/ui/*.cpp src/backend/audio/*.cpp src/backend/web/*.cpp)
+add_library(varno_backend OBJECT ${VARNO_BACKEND_SOURCES})
+target_compile_options(varno_backend PRIVATE ${VARNO_WARNINGS})
+target_link_libraries(varno_backend PUBLIC varno_platform)
+
+# The program around the game (command line, settings, console, the windowed frame) less what
+# opens desktop files and windows; then the page's program itself.
+file(GLOB VARNO_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER VARNO_APP_SOURCES EXCLUDE REGEX ".*/(main|GameSetup|HeadlessRunner|WindowedRunner)\\.cpp$")
+add_library(varno_app OBJECT ${VARNO_APP_SOURCES})
+target_compile_options(varno_app PRIVATE ${VARNO_WARNINGS})
+target_link_libraries(varno_app PUBLIC varno_game)
+
+set(VARNO_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+file(GLOB VARNO_WEB_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+add_executable(varno ${VARNO_WEB_SOURCES})
+target_compile_options(varno PRIVATE ${VARNO_WARNINGS})
+target_link_libraries(varno PRIVATE varno_app varno_game varno_art varno_backend varno_platform)
+target_link_options(varno PRIVATE -lopenal -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
+  "--preload-file=${VARNO_FONT}@${VARNO_FONT}")

@@ -4,17 +4,12 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/EngineSetup.h"
 #include "app/Settings.h"
 #include "platform/Engine.h"
 
 namespace varno {
 
 std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& settings);
-
-// Hands the outside-service identifiers to the engine, where the game's classes read them.
-void publishSettings(Engine& engine, const Settings& settings);
-
-// The settings the running game reads (identifiers of outside services, options).
-const Settings& gameSettings();
 
 }  // namespace varno

@@ -158,6 +158,7 @@ void readDesktop(const GroupReader& root, Settings& settings) {
     window.flag("vsync", settings.window.vsync);
 
     root.group("audio").fraction("volume", settings.volume);
+    root.group("controls").flag("tilt", settings.tiltSteering);
 
     const GroupReader keys = root.group("keys");
     keys.keyList("left", settings.keys.left);

@@ -9,6 +9,7 @@
 //     "share": { "storeLink" },
 //     "window": { "width", "height", "fullscreen", "vsync" },
 //     "audio": { "volume" },
+//     "controls": { "tilt" },
 //     "keys": { "left", "right", "pause", "confirm" } }
 // Identifiers are strings, sizes whole numbers, the volume a number, key bindings arrays of names.
 #include <string>
@@ -85,6 +86,7 @@ struct Settings {
     ShareSettings share;
     WindowSettings window;
     float volume = 1.0f;  // master volume, 0..1
+    bool tiltSteering = false;  // on a phone, tilting it presses the steering controls
     KeyBindings keys;
 
     bool operator==(const Settings&) const = default;
