@@ -87,3 +87,4 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+include web/web.mk
