@@ -98,6 +98,18 @@ export function run(page, line) {
   return page.evaluate(l => globalThis.varno.console(l), line);
 }
 
+// The message of the Error a console line throws in the page (null when it does not throw).
+export function failure(page, line) {
+  return page.evaluate(l => {
+    try {
+      globalThis.varno.console(l);
+      return null;
+    } catch (e) {
+      return e instanceof Error ? e.message : `not an Error: ${e}`;
+    }
+  }, line);
+}
+
 export async function lines(page, ...all) {
   const out = [];
   for (const l of all) out.push(await run(page, l));
@@ -111,22 +123,36 @@ export async function centreOf(page, control) {
   return { x: x + w / 2, y: y + h / 2 };
 }
 
-// Touches through chromium's own input, so the page gets real touch events: each entry of
-// `fingers` is { id, x, y }.
+// Touches through chromium's own input, so the page gets real touch events (several fingers):
+// `fingers` is { id, x, y }: the fingers that go down or move, or for "touchEnd" the ones that
+// lift ([]: all). One session per page, which keeps the fingers that are down.
+const sessions = new WeakMap();
 export async function touch(page, type, fingers) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Input.dispatchTouchEvent", {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  await sessions.get(page).send("Input.dispatchTouchEvent", {
     type, touchPoints: fingers.map(f => ({ x: f.x, y: f.y, id: f.id, radiusX: 4, radiusY: 4 })),
   });
-  await cdp.detach();
 }
 
 export async function tap(page, point, id = 1) {
   await touch(page, "touchStart", [{ id, ...point }]);
-  await touch(page, "touchEnd", []);
+  await touch(page, "touchEnd", [{ id, ...point }]);
 }
 
 // Lets the page run its own frames for a while (real time).
 export function frames(page, ms) {
   return page.waitForTimeout(ms);
+}
+
+// Waits, while the page runs its own frames, until a console value reads as expected.
+export async function waitFor(page, pathOf, test, timeout = 15000) {
+  const wanted = typeof test === "function" ? test : v => v === String(test);
+  const start = Date.now();
+  let value;
+  while (Date.now() - start < timeout) {
+    value = await run(page, `get ${pathOf}`);
+    if (wanted(value)) return value;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`${pathOf} still reads ${value} after ${timeout} ms`);
 }

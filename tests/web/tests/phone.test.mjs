@@ -1,0 +1,217 @@
+// The web build played on a phone-shaped page in Debian's chromium: the first menu frame, a drive
+// started and steered by touch, results banked and kept across a reload, damaged storage, offline
+// start and the portrait screen. Screenshots land in build-web/screenshots for a look.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+import * as h from "../support/harness.mjs";
+
+let browser, site;
+before(async () => {
+  mkdirSync(h.shotDir, { recursive: true });
+  site = await h.serveSite();
+  browser = await h.launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const shot = (page, name) => page.screenshot({ path: path.join(h.shotDir, `${name}.png`) });
+
+// Into the gameplay scene the way a player gets there: the splash gone, a touch on play.
+async function playByTouch(page) {
+  await h.waitFor(page, "$GarageSplash.activeInHierarchy", "false", 30000);
+  await h.tap(page, await h.centreOf(page, "$PlayButton"));
+  await h.waitFor(page, "@scene.index", "1", 30000);
+}
+
+for (const ratio of [2, 3]) {
+  test(`the menu's first frame is drawn with no console errors at ratio ${ratio}`, async () => {
+    const { context, page, errors } = await h.phone(browser, { ratio });
+    await h.openGame(page, site.url);
+    assert.equal(await h.run(page, "get @scene.index"), "0");
+    // The drawing surface follows the canvas at the device's ratio, capped at 2 for the frame rate.
+    const drawn = Math.min(ratio, 2);
+    assert.equal(await h.run(page, "get @screen.width"), String(h.landscape.width * drawn));
+    assert.equal(await h.run(page, "get @screen.height"), String(h.landscape.height * drawn));
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("game");
+      return [c.width, c.height, c.clientWidth, c.clientHeight];
+    });
+    assert.deepEqual(canvas, [844 * drawn, 390 * drawn, 844, 390]);
+    assert.equal(await page.isVisible("#turn"), false);
+    if (ratio === 2) await shot(page, "menu-loading");
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+test("touches on play, tap-to-start and the right control start a drive and move a lane",
+  async () => {
+    const { context, page, errors } = await h.phone(browser, { ratio: 3 });
+    await h.openGame(page, site.url);
+    await h.waitFor(page, "$GarageSplash.activeInHierarchy", "false", 30000);
+    await shot(page, "menu");
+    await playByTouch(page);
+    await h.tap(page, await h.centreOf(page, "$TaptoStart"));
+    await h.waitFor(page, "CarMovement.startRun", "true");
+    assert.equal(await h.run(page, "get CarMovement.curpos"), "0");
+
+    await h.tap(page, await h.centreOf(page, "CarMovement.leftrightbutton[1]"));
+    await h.waitFor(page, "CarMovement.curpos", "1.4");
+    await h.frames(page, 800);
+    await shot(page, "drive");
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+test("one finger holds left while another taps right", async () => {
+  const { context, page } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  await playByTouch(page);
+  await h.run(page, "click $TaptoStart");
+  const left = { id: 1, ...(await h.centreOf(page, "CarMovement.leftrightbutton[0]")) };
+  const right = { id: 2, ...(await h.centreOf(page, "CarMovement.leftrightbutton[1]")) };
+
+  await h.touch(page, "touchStart", [left]);
+  await h.waitFor(page, "CarMovement.leftClicked", "true");
+  await h.touch(page, "touchStart", [left, right]);
+  await h.frames(page, 100);
+  await h.touch(page, "touchEnd", [right]);  // the right finger lifts, the left stays
+  await h.frames(page, 200);
+  assert.equal(await h.run(page, "get CarMovement.leftClicked"), "true",
+    "the second finger's release must not let go of the first finger's control");
+
+  await h.touch(page, "touchEnd", []);
+  await h.waitFor(page, "CarMovement.leftClicked", "false");
+  await context.close();
+});
+
+test("a drive ends with results that bank its coins, and a reload keeps them", async () => {
+  const { context, page, errors } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  await h.lines(page, "scene 1", "step 30", "profile set coins int 50", "click $TaptoStart",
+    "expect CarMovement.startRun == true", "set CarMovement.timeGO 0.2");
+  await h.run(page, "until CarMovement.startRun == false 2000");
+  await h.lines(page, "set CarMovement.coinCount 37", "click $no_continue",
+    "expect $ResultsPanel.active == true");
+  await h.frames(page, 600);
+  await shot(page, "results");
+  const banked = Number(await h.run(page, "get @profile.coins"));
+  assert.ok(banked >= 50 + 37, `the results bank the drive's 37 coins: ${banked}`);
+  assert.equal(await page.evaluate(() => /\ni \d+ coins\n/.exec(localStorage.getItem("varno.profile"))[0]),
+    `\ni ${banked} coins\n`, "what the results show is in the browser's storage");
+
+  await page.reload();
+  await page.evaluate(() => globalThis.varno.ready);
+  assert.equal(await h.run(page, "get @profile.coins"), String(banked));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("damaged stored data is kept aside for a fresh profile, with a message", async () => {
+  const { context, page } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  const damaged = "varno-profile 1\ni 4321 Best\ni 12";
+  await page.evaluate(text => {
+    localStorage.setItem("varno.profile", text);
+    localStorage.setItem("varno.settings", "{ not json");
+  }, damaged);
+  await page.reload();
+  await page.evaluate(() => globalThis.varno.ready);
+  assert.equal(await h.run(page, "get @profile.Best"), "0", "a damaged profile starts fresh");
+  const said = await h.run(page, "log");
+  assert.match(said, /profile varno\.profile is damaged \(line 3 is cut short\); kept it as varno\.profile\.corrupt-\d+/);
+  assert.match(said, /browser storage varno\.settings/);
+  const kept = await page.evaluate(() =>
+    Object.keys(localStorage).filter(k => k.startsWith("varno.profile.corrupt-"))
+      .map(k => localStorage.getItem(k)));
+  assert.deepEqual(kept, [damaged]);
+  assert.equal(await page.evaluate(() => localStorage.getItem("varno.settings")), "{ not json",
+    "damaged settings are left as they are");
+
+  // The fresh profile is the one stored from now on.
+  await h.run(page, "profile set Best int 9");
+  await page.reload();
+  await page.evaluate(() => globalThis.varno.ready);
+  assert.equal(await h.run(page, "get @profile.Best"), "9");
+  await context.close();
+});
+
+test("with the network off, a reload still starts the game", async () => {
+  const own = await h.serveSite();
+  const { context, page, errors } = await h.phone(browser);
+  await h.openGame(page, own.url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const cache = await caches.open(names.find(n => n.startsWith("varno-")));
+    while ((await cache.keys()).length < 8) await new Promise(r => setTimeout(r, 100));
+  });
+  await own.close();
+  await page.reload();
+  await page.evaluate(() => globalThis.varno.ready);
+  assert.equal(await h.run(page, "get @scene.index"), "0");
+  assert.deepEqual(errors.filter(e => !/Failed to load resource/.test(e)), []);
+  await context.close();
+});
+
+test("portrait shows the turn-your-phone screen and pauses the drive", async () => {
+  const { context, page } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  await h.lines(page, "scene 1", "step 30", "click $TaptoStart", "step 30");
+  await page.setViewportSize(h.portrait);
+  await h.waitFor(page, "$PausePanel.active", "true");
+  assert.equal(await h.run(page, "get @time.scale"), "0");
+  assert.equal(await page.isVisible("#turn"), true);
+  assert.match(await page.textContent("#turn"), /Turn your phone/);
+  await shot(page, "portrait");
+
+  await page.setViewportSize(h.landscape);
+  await h.waitFor(page, "@screen.width", "1688");
+  assert.equal(await page.isVisible("#turn"), false);
+  assert.equal(await h.run(page, "get $PausePanel.active"), "true",
+    "the drive stays paused until the player resumes it");
+  await context.close();
+});
+
+test("a page opened in portrait shows only the turn-your-phone screen", async () => {
+  const { context, page, errors } = await h.phone(browser, { size: h.portrait });
+  await page.goto(site.url);
+  await page.evaluate(() => globalThis.varno.ready);
+  assert.equal(await page.isVisible("#turn"), true);
+  assert.equal(await page.isVisible("#game"), false);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a hidden page sends the pause notification", async () => {
+  const { context, page } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  await h.lines(page, "scene 1", "step 30", "click $TaptoStart", "step 30");
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await h.waitFor(page, "$PausePanel.active", "true");
+  assert.equal(await h.run(page, "get @time.scale"), "0");
+  await context.close();
+});
+
+test("the page's console answers as the headless one", async () => {
+  const { context, page } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  assert.equal(await h.run(page, "echo two words"), "two words");
+  assert.equal(await h.run(page, "step 2"), "");
+  const failures = [
+    ["frobnicate", /^line 1: /],
+    ["expect @scene.index == 5", /^line 1: expected .*got 0/],
+    ["get $NoSuchThing", /^line 1: /],
+  ];
+  for (const [line, message] of failures)
+    assert.match(await h.failure(page, line), message, line);
+  await context.close();
+});
