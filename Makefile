@@ -25,6 +25,7 @@ CONFIGURE_STAMP = $(BUILD)/configure-args
 SANITIZE_BUILD ?= build-asan
 SANITIZERS := address,undefined,float-cast-overflow
 SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-system.supp \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The fuzz targets, built with clang; each runs FUZZ_RUNS inputs from its seed corpus.

@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <istream>
@@ -60,8 +61,20 @@ Console::Console(Engine& engine, ConsoleHost& host, std::ostream& out, std::ostr
 int Console::runScript(std::istream& in) {
     std::string line;
     int number = 0;
-    while (!host_.finished() && std::getline(in, line)) {
-        const Result r = run(line, ++number);
+    while (!host_.finished()) {
+        const LineRead read = readScriptLine(in, line);
+        if (read == LineRead::End) break;
+        ++number;
+        if (read == LineRead::TooLong) {
+            err_ << "line " << number << ": longer than " << kMaxScriptLine / (1024 * 1024) << " MB"
+                 << std::endl;
+            return BadLine;
+        }
+        if (read == LineRead::Failed) {
+            err_ << "line " << number << ": the script cannot be read" << std::endl;
+            return BadLine;
+        }
+        const Result r = run(line, number);
         if (r != Ok) return r;
     }
     return 0;
@@ -69,6 +82,11 @@ int Console::runScript(std::istream& in) {
 
 int Console::runScriptFile(const std::string& path) {
     if (path == "-") return runScript(std::cin);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err_ << "varno: the script '" << path << "' is a directory" << std::endl;
+        return BadLine;
+    }
     std::ifstream in(path);
     if (!in) {
         err_ << "varno: cannot open script '" << path << "'" << std::endl;

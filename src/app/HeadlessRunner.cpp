@@ -43,7 +43,7 @@ int runHeadless(const CommandLine& cli, const Settings& settings) {
     HeadlessHost host(*engine, cli.frames, settings.keys);
     if (!cli.script.empty()) {
         Console console(*engine, host, std::cout, std::cerr);
-        return console.runScriptFile(cli.script);
+        return finishProfile(*engine, console.runScriptFile(cli.script));
     }
     std::optional<Autopilot> autopilot;
     if (cli.autopilot) autopilot.emplace(*engine, cli.seed);
@@ -52,7 +52,7 @@ int runHeadless(const CommandLine& cli, const Settings& settings) {
         if (autopilot) autopilot->beforeFrame();
         host.stepFrame(kFrameDt);
     }
-    return 0;
+    return finishProfile(*engine, 0);
 }
 
 }  // namespace varno

@@ -21,6 +21,18 @@ WindowOptions windowOptions(const CommandLine& cli, const Settings& settings) {
     return o;
 }
 
+// A profile the game cannot start on is said on screen too when a player started it; a run under
+// a script or a frame limit only prints it, as nobody would close the message.
+std::unique_ptr<Engine> makeEngineOnScreen(const CommandLine& cli, const Settings& settings) {
+    try {
+        return makeGameEngine(cli, settings);
+    } catch (const ProfileRefused& refused) {
+        if (cli.script.empty() && cli.frames < 0)
+            Window::showError("varno", refused.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 int runWindowed(const CommandLine& cli, const Settings& settings) {
@@ -32,7 +44,7 @@ int runWindowed(const CommandLine& cli, const Settings& settings) {
                      "varno`, or with no window at all as `varno --headless`\n";
         return 1;
     }
-    auto engine = makeGameEngine(cli, settings);
+    auto engine = makeEngineOnScreen(cli, settings);
     const art::ArtSet art = art::gameArt();
     WindowedGame game(*engine, *window, art, cli, settings);
     if (!game.ready(error)) {
@@ -51,7 +63,7 @@ int runWindowed(const CommandLine& cli, const Settings& settings) {
         std::cerr << "varno: " << error << "\n";
         if (code == 0) code = 1;
     }
-    return code;
+    return finishProfile(*engine, code);
 }
 
 }  // namespace varno

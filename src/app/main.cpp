@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
 #include "app/Settings.h"
 #include "platform/Log.h"
@@ -39,11 +40,16 @@ int main(int argc, char** argv) {
     const varno::SettingsLoad settings = varno::loadSettings(settingsPath);
     if (!settings.message.empty()) varno::log::warn(settings.message);
 
-    if (cli.headless) return varno::runHeadless(cli, settings.settings);
+    try {
+        if (cli.headless) return varno::runHeadless(cli, settings.settings);
 #ifdef VARNO_HAS_WINDOW
-    return varno::runWindowed(cli, settings.settings);
+        return varno::runWindowed(cli, settings.settings);
 #else
-    std::cerr << "varno: this build has no window; run with --headless\n";
-    return 2;
+        std::cerr << "varno: this build has no window; run with --headless\n";
+        return 2;
 #endif
+    } catch (const varno::ProfileRefused& refused) {
+        std::cerr << "varno: " << refused.what() << std::endl;
+        return refused.exitCode();
+    }
 }

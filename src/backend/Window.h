@@ -25,6 +25,9 @@ class Window : public PlatformWindow {
 public:
     // Null with the reason when no window or context can be had (no display, no GL).
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    // A message box for a fault the player must read before the game can start; it needs no
+    // window of the game's own.
+    static void showError(const std::string& title, const std::string& text);
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -9,6 +9,7 @@
 #include "driving/PowerVehicles.h"
 #include "missions/CheckpointMission.h"
 #include "platform/Engine.h"
+#include "platform/Math.h"
 #include "profile/ProfileKeys.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayerManager.h"
@@ -272,20 +273,20 @@ void CarMovement::countDistance(float dt) {
     const float meters = metersFor(currentSpeed, dt);
     dist += meters;
     mainDist += meters;
-    missionDistance = static_cast<int>(mainDist);
+    missionDistance = wholePart(mainDist);
     // The bands overlap between 0.6 and 0.7 on each side: such a meter counts twice.
     const float x = gameObject().position().x;
     if (x >= 0.6f) {
         rightdist += meters;
-        missionRightDistance = static_cast<int>(rightdist);
+        missionRightDistance = wholePart(rightdist);
     }
     if (x <= -0.6f) {
         leftdist += meters;
-        missionLeftDistance = static_cast<int>(leftdist);
+        missionLeftDistance = wholePart(leftdist);
     }
     if (x > -0.7f && x < 0.7f) {
         centerdist += meters;
-        missionCenterDistance = static_cast<int>(centerdist);
+        missionCenterDistance = wholePart(centerdist);
     }
 }
 

@@ -67,8 +67,9 @@ protected:
     Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
 
 private:
-    friend class Engine;
     friend class GameObject;
+    friend class LifeCycle;
+    friend class Scheduler;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

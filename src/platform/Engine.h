@@ -1,5 +1,6 @@
 #pragma once
-// The engine: owns the scene objects and runs the frame.
+// The engine: a thin front over its rooms (the object tree, the life cycle, the scheduler of
+// delayed calls and timed sequences, the scene loader) and the services the game reads.
 //
 // A frame: input events (applied by the host before calling frame) -> set-up of behaviours that
 // have not started and were made before the frame -> physics steps (fixed 0.02 s of scaled time,
@@ -8,7 +9,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,20 +19,17 @@
 #include "platform/GameObject.h"
 #include "platform/GameServices.h"
 #include "platform/Input.h"
+#include "platform/LifeCycle.h"
+#include "platform/ObjectTree.h"
 #include "platform/Physics.h"
 #include "platform/ProfileStore.h"
 #include "platform/Random.h"
+#include "platform/SceneLoader.h"
+#include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/Widgets.h"
 
 namespace varno {
-
-// Progress of an asynchronous scene load; the load completes at the end of a later frame.
-struct SceneLoad {
-    int index = -1;
-    float progress = 0.0f;  // 0 .. 1
-    bool isDone = false;
-};
 
 struct EngineServices {
     std::unique_ptr<ProfileStore> store;           // memory store when empty
@@ -44,7 +41,7 @@ struct EngineServices {
 
 class Engine {
 public:
-    using SceneBuilder = std::function<void(Engine&)>;
+    using SceneBuilder = SceneLoader::SceneBuilder;
 
     explicit Engine(EngineServices services = {});
     ~Engine();
@@ -53,15 +50,15 @@ public:
 
     // --- scenes -------------------------------------------------------------------------
     void registerScene(int buildIndex, SceneBuilder builder);
-    bool hasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+    bool hasScene(int buildIndex) const { return loader_.has(buildIndex); }
     // Now when called between frames; at the end of the frame when called from inside one or
     // from a load in progress; when the outermost CallScope ends when called from game code
     // running between frames.
     void loadScene(int buildIndex);
     // Loads over a few frames; the returned progress stays valid until the next async load.
     const SceneLoad& loadSceneAsync(int buildIndex);
-    int sceneIndex() const { return sceneIndex_; }
-    int sceneLoads() const { return sceneLoads_; }
+    int sceneIndex() const { return loader_.index(); }
+    int sceneLoads() const { return loader_.loads(); }
 
     // --- objects ------------------------------------------------------------------------
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -73,10 +70,10 @@ public:
     GameObject* findWithTag(std::string_view tag) const;  // active in the hierarchy only
     GameObject* find(std::string_view name) const;        // active in the hierarchy only
     // Every object of the scene and the survivors, in creation order (templates excluded).
-    const std::vector<GameObject*>& objects() const { return order_; }
+    const std::vector<GameObject*>& objects() const { return tree_.objects(); }
     template <class T>
     T* findObjectOfType() const {
-        for (GameObject* o : order_)
+        for (GameObject* o : objects())
             if (!o->destroyed() && o->activeInHierarchy())
                 if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
@@ -138,64 +135,16 @@ public:
     void activationChanged(GameObject& root);  // after an object's own flag changed
     void enableChanged(Behaviour& b);
 
-    // The engine whose frame or set-up is running (timed sequences read their clocks from it).
-    static Engine* current();
-
 private:
-    struct DelayedCall {
-        Behaviour* target;
-        const OpInfo* op;
-        double due;
-        long frame;
-    };
-    struct RunningSequence {
-        Behaviour* owner;
-        std::string_view name;  // kept in sequenceNames_, so starting one allocates nothing
-        Sequence sequence;
-        bool stopped = false;  // freed after the frame's sequences ran: it may be running now
-    };
-
-    GameObject& newObject(std::string name, GameObject* parent, bool isTemplate);
-    GameObject& copyTree(const GameObject& original, GameObject* parent,
-                         std::map<const GameObject*, GameObject*>& objects,
-                         std::map<const Component*, Component*>& components);
-    void wake(GameObject& root);
-    void wakeBehaviour(Behaviour& b);
-    void sleepBehaviour(Behaviour& b);
-    void runStarts();
-    void runPhysics(float scaledDt);
-    void runUpdates();
-    void runDelayedCalls();
-    void runSequences();
     void finishFrame();
-    void applyRemovals();
     void applyRequests();  // when the outermost CallScope ends
-    void removeObject(GameObject& object);
-    void performLoad(int buildIndex);
-    void unloadScene(bool survivorsToo);
-    void buildScene(int buildIndex);
-    bool deferring() const { return inFrame_ || loading_ || callScopes_ > 0; }
+    bool deferring() const {
+        return inFrame_ || loader_.loading() || callScopes_ > 0 || tree_.removing();
+    }
 
-    std::map<int, SceneBuilder> scenes_;
     std::map<std::string, std::string, std::less<>> settings_;
-    std::vector<std::unique_ptr<GameObject>> owned_;
-    std::vector<GameObject*> order_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<DelayedCall> delayed_;
-    std::vector<RunningSequence> sequences_;
-    std::set<std::string, std::less<>> sequenceNames_;
-    std::vector<GameObject*> toDestroy_;
-    int sceneIndex_ = -1;
-    int sceneLoads_ = 0;
-    int pendingLoad_ = -1;    // at the end of the frame
-    int requestedLoad_ = -1;  // when the outermost CallScope ends
-    SceneLoad asyncLoad_;
-    bool asyncActive_ = false;
-    bool building_ = false;
-    bool loading_ = false;  // a scene is being unloaded or built, or the engine torn down
     int callScopes_ = 0;
     bool inFrame_ = false;
-    float fixedAccumulator_ = 0.0f;
     long frameSerial_ = 0;
 
     Time time_;
@@ -209,6 +158,12 @@ private:
     std::unique_ptr<AdsSdk> ads_;
     std::unique_ptr<GameServicesSdk> services_;
     std::unique_ptr<JavaBridge> bridge_;
+
+    // The rooms, each on the ones above it.
+    Scheduler scheduler_;
+    LifeCycle life_;
+    ObjectTree tree_;
+    SceneLoader loader_;
 };
 
 }  // namespace varno

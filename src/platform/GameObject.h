@@ -94,7 +94,8 @@ public:
     bool destroyed() const { return destroyed_; }
 
 private:
-    friend class Engine;
+    friend class LifeCycle;
+    friend class ObjectTree;
     void attach(std::unique_ptr<Component> component);
     void refreshHierarchy(bool parentActive);
     template <class F>

@@ -17,7 +17,18 @@ inline float smoothStep(float a, float b, float t) {
     return a + (b - a) * (t * t * (3.0f - 2.0f * t));
 }
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * glm::clamp(t, 0.0f, 1.0f); }
+// The whole part of v as an int, clamped to the int range, NaN as 0: a conversion that is defined
+// for every float (a plain cast is not, past the range).
+inline int wholePart(float v) {
+    if (v != v) return 0;
+    constexpr double kLow = -2147483648.0;
+    constexpr double kHigh = 2147483647.0;
+    return static_cast<int>(glm::clamp(static_cast<double>(v), kLow, kHigh));
+}
+
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);
+}
 
 inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
     return a + (b - a) * glm::clamp(t, 0.0f, 1.0f);

@@ -1,3 +1,4 @@
+#include "platform/Log.h"
 #include "platform/ProfileMap.h"
 #include "platform/ProfileStore.h"
 
@@ -16,6 +17,14 @@ public:
     void clear() override { values_.clear(); }
     std::vector<std::string> keys() const override { return values_.keys(); }
     bool writable() const override { return saved_; }
+    // The unsaved store warned at the start that nothing is kept; at exit it says so once more
+    // when the run changed anything.
+    bool commitAtExit() override {
+        if (saved_ || values_.changes().empty()) return true;
+        log::warn("progress of this run is lost: " + std::to_string(values_.changes().size()) +
+                  " changes and no profile file to save them to");
+        return false;
+    }
 
 private:
     ProfileMap values_;

@@ -16,7 +16,9 @@ constexpr const char* kUpsert =
     "INSERT INTO profile(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
-// Long enough to outwait another connection's short write, short enough not to freeze a frame.
+constexpr const char* kRemove = "DELETE FROM profile WHERE key = ?1";
+
+// Long enough to outwait another connection's short write.
 constexpr int kBusyTimeoutMs = 250;
 
 // SQLite's words, with the system's reason when a file operation failed.
@@ -92,6 +94,7 @@ std::unique_ptr<ProfileDb> ProfileDb::connect(const std::string& path, std::stri
 
 ProfileDb::~ProfileDb() {
     sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
     sqlite3_close_v2(db_);
 }
 
@@ -108,9 +111,12 @@ bool ProfileDb::refusedSchema() const {
 bool ProfileDb::prepare() {
     if (!exec(kCreateTable)) return false;
     sqlite3_finalize(upsert_);
-    upsert_ = nullptr;
+    sqlite3_finalize(remove_);
+    upsert_ = remove_ = nullptr;
     if (sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) !=
-        SQLITE_OK)
+            SQLITE_OK ||
+        sqlite3_prepare_v3(db_, kRemove, -1, SQLITE_PREPARE_PERSISTENT, &remove_, nullptr) !=
+            SQLITE_OK)
         return fail();
     if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
         !exec("PRAGMA wal_autocheckpoint=0"))
@@ -133,6 +139,11 @@ bool ProfileDb::upsert(std::string_view key, const StoredValue& value) {
     return step(upsert_);
 }
 
+bool ProfileDb::remove(std::string_view key) {
+    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return step(remove_);
+}
+
 bool ProfileDb::deleteAll() {
     return exec("DELETE FROM profile");
 }
@@ -145,6 +156,10 @@ bool ProfileDb::commit() {
 
 void ProfileDb::rollback() {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void ProfileDb::setWait(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void ProfileDb::checkpoint() {

@@ -39,10 +39,14 @@ public:
 
     // A NaN cannot be stored (SQLite has none): the row keeps its value and the call succeeds.
     bool upsert(std::string_view key, const StoredValue& value);
+    bool remove(std::string_view key);
     bool deleteAll();
     bool begin();
     bool commit();
     void rollback();
+
+    // How long a write waits for a file another connection holds before it fails.
+    void setWait(int milliseconds);
 
     // A passive checkpoint: folds what it can of the journal into the file without waiting.
     void checkpoint();
@@ -60,6 +64,7 @@ private:
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
     std::string error_;
     int errorCode_ = 0;
 };

@@ -1,6 +1,10 @@
 #include "platform/ProfileFiles.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -32,7 +36,49 @@ bool move(const std::string& from, const std::string& to, std::string& error) {
     return !ec;
 }
 
+std::string kindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "is a directory";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "is a device";
+        case fs::file_type::fifo:
+            return "is a pipe";
+        case fs::file_type::socket:
+            return "is a socket";
+        default:
+            return "is not a regular file";
+    }
+}
+
 }  // namespace
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute()) return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::array<char, 4096> buffer{};
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir || !fs::path(found->pw_dir).is_absolute())
+        return "";
+    return found->pw_dir;
+}
+
+bool isProfilePath(const std::string& path, std::string& error) {
+    if (!exists(path)) return true;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) {
+        error = "is a link to nothing";
+        return false;
+    }
+    // Unreadable folders and the like are for the open to report.
+    if (ec || status.type() == fs::file_type::regular) return true;
+    error = kindOf(status.type());
+    return false;
+}
 
 bool makeParentDirectories(const std::string& path, std::string& error) {
     const fs::path parent = fs::path(path).parent_path();

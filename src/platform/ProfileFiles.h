@@ -4,6 +4,14 @@
 
 namespace varno {
 
+// $HOME when it is an absolute path, else the user's home folder in the password database when
+// that is absolute, else empty: never the current folder.
+std::string homeFolder();
+
+// True when `path` names nothing yet or a regular file (through links); else false, with `error`
+// saying what it is ("is a directory").
+bool isProfilePath(const std::string& path, std::string& error);
+
 // Creates the missing directories above `path`. False, with `error` set, when that fails.
 bool makeParentDirectories(const std::string& path, std::string& error);
 

@@ -17,7 +17,7 @@ bool sameValue(const StoredValue& a, const StoredValue& b) {
 
 StoredValue ProfileMap::get(std::string_view key) const {
     const auto it = values_.find(key);
-    return it == values_.end() ? StoredValue{} : it->second;
+    return it == values_.end() ? StoredValue{} : it->second.value;
 }
 
 int ProfileMap::getInt(std::string_view key) const {
@@ -40,14 +40,30 @@ bool ProfileMap::setFloat(std::string_view key, float value) {
 
 bool ProfileMap::set(std::string_view key, const StoredValue& value) {
     if (key.empty()) return false;
-    const auto it = values_.find(key);
+    auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), value);
-        return true;
+        it = values_.emplace(std::string(key), Slot{value}).first;
+    } else if (sameValue(it->second.value, value)) {
+        return false;
+    } else {
+        it->second.value = value;
     }
-    if (sameValue(it->second, value)) return false;
-    it->second = value;
+    if (!it->second.changed) {
+        it->second.changed = true;
+        changes_.push_back(&*it);
+    }
     return true;
+}
+
+void ProfileMap::clear() {
+    values_.clear();
+    changes_.clear();
+}
+
+void ProfileMap::forgetChanges() {
+    for (Entry* entry : changes_)
+        entry->second.changed = false;
+    changes_.clear();
 }
 
 std::vector<std::string> ProfileMap::keys() const {

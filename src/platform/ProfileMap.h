@@ -2,6 +2,8 @@
 // The Profile's values in memory, shared by the memory store and the file store. A value equals
 // the one held only when kind and bits match, so a NaN rewritten with the same bits is no change
 // and -0.0f differs from 0.0f. An empty key names nothing: it reads 0 and is never stored.
+// Changed keys are listed until forgetChanges(), each once, so a store can send them to its file;
+// listing a key that is already listed allocates nothing.
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,13 +23,24 @@ public:
     bool setInt(std::string_view key, int value);
     bool setFloat(std::string_view key, float value);
 
-    void clear() { values_.clear(); }
+    void clear();
     std::vector<std::string> keys() const;
+
+    struct Slot {
+        StoredValue value;
+        bool changed = false;
+    };
+    using Entry = std::pair<const std::string, Slot>;
+    // The entries changed since forgetChanges(), in the order of their first change. Valid until
+    // the next clear().
+    const std::vector<Entry*>& changes() const { return changes_; }
+    void forgetChanges();
 
 private:
     bool set(std::string_view key, const StoredValue& value);
 
-    std::map<std::string, StoredValue, std::less<>> values_;
+    std::map<std::string, Slot, std::less<>> values_;
+    std::vector<Entry*> changes_;
 };
 
 }  // namespace varno

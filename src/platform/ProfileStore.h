@@ -26,7 +26,9 @@ public:
     virtual float getFloat(std::string_view key) const = 0;
     virtual StoredValue get(std::string_view key) const = 0;
 
-    // A changed value reaches the file before the call returns; an equal value touches nothing.
+    // A changed value is read back at once; an equal value touches nothing. Until holdWrites()
+    // each change reaches the file before the call returns; from then on the changes wait for
+    // commit().
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;
 
@@ -41,6 +43,17 @@ public:
 
     // A moment outside the frame loop (scene loads) to fold the journal into the main file.
     virtual void checkpoint() {}
+
+    // From now on the changes are kept for commit(), so that the changes of one frame (a purchase,
+    // a result, a level-up) reach the file together or not at all.
+    virtual void holdWrites() {}
+    // Sends the held changes to the file in one transaction, without waiting for a file another
+    // program holds. True when nothing is left unsaved; a change that failed is kept for the
+    // next commit. A commit with nothing to send touches no file.
+    virtual bool commit() { return true; }
+    // The last commit, at exit: waits a little for a file another program holds, and says in one
+    // line what could not be saved. False when progress of this run is lost.
+    virtual bool commitAtExit() { return commit(); }
 };
 
 // A store that lives in memory only, for tests: as far as they are concerned it saves every

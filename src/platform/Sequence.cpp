@@ -70,7 +70,7 @@ void Sequence::reset() {
 void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = kind;
-    Engine* e = Engine::current();
+    const Engine* e = p.engine;
     const Time* t = e ? &e->time() : nullptr;
     p.frame = e ? e->frameSerial() : 0;
     if (kind == Sequence::Wait::GameTime) p.until = (t ? t->time : 0.0) + seconds;

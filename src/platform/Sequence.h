@@ -8,14 +8,17 @@
 //   startSequence("countCont", countCont());
 //
 // startSequence runs it at once up to its first wait; a sequence that is never started (or is
-// started on an inactive object) runs nothing. Its frames come from a recycled pool, so starting
-// one during a drive does not touch the heap once the pool has warmed up.
+// started on an inactive object) runs nothing. Its promise keeps the engine that started it, whose
+// clocks its waits read. Its frames come from a recycled pool, so starting one during a drive does
+// not touch the heap once the pool has warmed up.
 #include <cstddef>
 #include <utility>
 
 #include "platform/StdCompat.h"
 
 namespace varno {
+
+class Engine;
 
 class Sequence {
 public:
@@ -25,6 +28,7 @@ public:
         Wait wait = Wait::None;
         double until = 0.0;   // game or real time at which the wait ends
         long frame = 0;       // for Wait::Frame: the frame in which it was asked
+        Engine* engine = nullptr;  // the engine that started it
 
         Sequence get_return_object() {
             return Sequence(compat::coroutine_handle<promise_type>::from_promise(*this));
@@ -61,7 +65,7 @@ private:
     Handle handle_{};
 };
 
-// Awaitables; the engine's clocks are read through the running engine.
+// Awaitables; they read the clocks of the engine that started the sequence.
 struct WaitAwaiter {
     Sequence::Wait kind;
     float seconds;

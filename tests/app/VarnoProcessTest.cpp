@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/ProfileTestFiles.h"
+#include "platform/SqliteStore.h"
 
 namespace varno::test {
 namespace {
@@ -117,6 +119,66 @@ TEST_F(VarnoProcess, FrameLimitEndsTheScript) {
     const Outcome o = script("profile clear\nscene 0\nstep 10\necho not reached\n", "--frames 3");
     EXPECT_EQ(o.exit, 0) << o.err;
     EXPECT_EQ(o.out, "");
+}
+
+TEST_F(VarnoProcess, ScriptsThatCannotBeRunAsTextExitTwoSayingWhy) {
+    const struct {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"--script '" + dir_.path() + "'",
+         "varno: the script '" + dir_.path() + "' is a directory\n"},
+        {"--script /dev/zero", "line 1: longer than 1 MB\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = varno(c.args);
+        EXPECT_EQ(o.exit, 2) << c.args;
+        EXPECT_THAT(o.err, HasSubstr(c.said)) << c.args;
+    }
+}
+
+TEST_F(VarnoProcess, ALineLongerThanAMegabyteEndsTheScriptAtThatLine) {
+    const std::string line(1024 * 1024, 'x');
+    const Outcome atTheLimit = varno("--script -", "echo " + line.substr(5) + "\necho after\n");
+    EXPECT_EQ(atTheLimit.exit, 0) << atTheLimit.err;
+    EXPECT_THAT(atTheLimit.out, HasSubstr("after"));
+    const Outcome over = varno("--script -", "echo before\necho " + line + "\necho after\n");
+    EXPECT_EQ(over.exit, 2);
+    EXPECT_EQ(over.err, "line 2: longer than 1 MB\n");
+    EXPECT_EQ(over.out, "before\n");
+}
+
+TEST_F(VarnoProcess, AProfileInUseIsRefusedInOneLineWithExitThreeAndItsOwnerLosesNothing) {
+    const std::string path = dir_.file("profile.db");
+    ProfileOpening owner = openProfile(path);
+    ASSERT_TRUE(owner.store);
+    owner.store->setInt("coins", 1495);
+    const Outcome o = script("profile set coins int 1270\n");
+    EXPECT_EQ(o.exit, 3);
+    EXPECT_EQ(o.err,
+              "varno: the profile " + path + " is in use by another running copy of the game\n");
+    EXPECT_EQ(o.out, "");
+    owner.store->setInt("coins", owner.store->getInt("coins") + 5);
+    owner.store.reset();
+    EXPECT_EQ(script("expect @profile.coins 1500\n").exit, 0) << "the owner lost coins";
+}
+
+TEST_F(VarnoProcess, AProfilePathThatIsNotAFileIsRefusedWithExitTwo) {
+    std::filesystem::create_directory(dir_.file("profile.db"));
+    const Outcome o = script("echo not reached\n");
+    EXPECT_EQ(o.exit, 2);
+    EXPECT_EQ(o.err, "varno: the profile " + dir_.file("profile.db") + " is a directory\n");
+    EXPECT_EQ(o.out, "");
+}
+
+TEST_F(VarnoProcess, ProgressThatCannotBeSavedByTheExitIsSaidAndTheExitCodeTellsIt) {
+    OutsideReader locker(dir_.file("profile.db"));
+    locker.exec("CREATE TABLE hold(x); BEGIN IMMEDIATE; INSERT INTO hold VALUES(1);");
+    const Outcome o = script("profile set coins int 5\nexpect @profile.coins 5\n");
+    EXPECT_EQ(o.exit, 4) << o.err;
+    EXPECT_THAT(o.err, HasSubstr("progress of this run is lost: 1 changes could not be saved"));
+    locker.exec("ROLLBACK");
+    EXPECT_EQ(script("profile set coins int 6\n").exit, 0) << "a free file saves at once";
 }
 
 }  // namespace

@@ -112,6 +112,23 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Runs `sql` on a fresh file, then leaves the profile table's key index empty though its pages
+// are sound (the index is swapped with that of an empty table): every row is missing from it,
+// and a rebuild from the rows mends it.
+inline void makeWithEmptiedKeyIndex(const std::string& path, const std::string& sql) {
+    OutsideReader file(path);
+    file.exec(sql + "CREATE TABLE spare(key TEXT PRIMARY KEY);");
+    const std::string ours =
+        file.one("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_profile_1'");
+    const std::string spare =
+        file.one("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_spare_1'");
+    file.exec(
+        "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = CASE name WHEN "
+        "'sqlite_autoindex_profile_1' THEN " +
+        spare + " ELSE " + ours +
+        " END WHERE name IN ('sqlite_autoindex_profile_1', 'sqlite_autoindex_spare_1');");
+}
+
 // While alive, file permissions bind this thread even when it runs as root (the test machines
 // do): the capabilities that bypass them are dropped from the effective set and restored after.
 class PermissionsEnforced {

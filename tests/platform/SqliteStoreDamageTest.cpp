@@ -1,4 +1,5 @@
-// Files that cannot be read as a profile are kept aside and replaced by a fresh profile.
+// Files that cannot be read as a profile are kept aside and replaced by a fresh profile; small
+// damage (one bad row, an index that can be rebuilt) is repaired in place with the rest kept.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -86,7 +87,7 @@ const std::string kGoodTable =
     "CREATE TABLE profile(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
     "CHECK(kind IN ('int','float')), value NOT NULL);";
 
-class DamagedProfile : public ::testing::TestWithParam<DamageCase> {
+class ProfileFile : public ::testing::Test {
 protected:
     void SetUp() override {
         log::setQuiet(true);
@@ -97,6 +98,8 @@ protected:
     TempDir dir_;
     const std::string path_ = dir_.file("profile.db");
 };
+
+class DamagedProfile : public ProfileFile, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedProfile, IsKeptAsideAndReplacedByAFreshProfile) {
     GetParam().make(path_);
@@ -147,24 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    "CREATE TABLE profile(key INTEGER PRIMARY KEY, kind TEXT, "
                                    "value);");
                    }},
-        DamageCase{"KindNeitherIntNorFloat",
-                   [](const std::string& path) {
-                       makeWithSql(path,
-                                   "CREATE TABLE profile(key TEXT PRIMARY KEY NOT NULL, kind TEXT "
-                                   "NOT NULL, value NOT NULL);"
-                                   "INSERT INTO profile VALUES('coins', 'string', 1000);");
-                   }},
-        DamageCase{"IntHoldingText",
-                   [](const std::string& path) {
-                       makeWithSql(path, kGoodTable +
-                                             "INSERT INTO profile VALUES('coins', 'int', 'lots');");
-                   }},
-        DamageCase{"IntBeyond32Bits",
-                   [](const std::string& path) {
-                       makeWithSql(path, kGoodTable +
-                                             "INSERT INTO profile VALUES('coins', 'int', "
-                                             "4294967296);");
-                   }},
         DamageCase{"ViewNamedProfile",
                    [](const std::string& path) {
                        makeWithSql(path,
@@ -176,6 +161,97 @@ INSTANTIATE_TEST_SUITE_P(
                        makeWithSql(path, "CREATE TABLE t(x); CREATE INDEX profile ON t(x);");
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One bad row among good ones: `row` is the VALUES of the coins row, in a table of `table`.
+struct RepairCase {
+    const char* name;
+    std::string table;
+    std::string row;
+    std::string said;    // in the repair line, which names the key
+    std::string stored;  // the coins row afterwards, "kind|typeof|value", or "" when dropped
+};
+
+void PrintTo(const RepairCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kTableWithoutCheck =
+    "CREATE TABLE profile(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);";
+
+class RepairedProfile : public ProfileFile, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(RepairedProfile, MendsTheRowKeepsTheRestAndSaysWhat) {
+    const RepairCase& c = GetParam();
+    makeWithSql(path_, c.table +
+                           "INSERT INTO profile VALUES('Level', 'int', 3), ('petrol', 'float', "
+                           "0.5), ('coins', " +
+                           c.row + ");");
+    log::takeRecent();
+    {
+        auto store = openProfileStore(path_);
+        EXPECT_TRUE(store->writable());
+        EXPECT_EQ(store->getInt("Level"), 3) << "a good row was lost";
+        EXPECT_EQ(store->getFloat("petrol"), 0.5f) << "a good row was lost";
+        const auto lines = log::takeRecent();
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_NE(lines[0].find(path_ + " was slightly damaged and is repaired"), std::string::npos)
+            << lines[0];
+        EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
+        EXPECT_TRUE(std::all_of(lines[0].begin(), lines[0].end(),
+                                [](char ch) { return ch >= 0x20 && ch < 0x7f; }))
+            << "the line holds bytes that are not printable: " << lines[0];
+    }
+    EXPECT_TRUE(keptCopies(dir_.path()).empty()) << "a repairable file was set aside";
+    OutsideReader outside(path_);
+    const auto coins =
+        outside.rows("SELECT kind, typeof(value), value FROM profile WHERE key = 'coins'");
+    EXPECT_EQ(coins,
+              c.stored.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.stored})
+        << "the file keeps the repair";
+    EXPECT_EQ(outside.one("SELECT count(*) FROM profile"), c.stored.empty() ? "2" : "3");
+    openProfileStore(path_).reset();
+    EXPECT_EQ(test::logLinesWith("repaired"), 0) << "the repair was not kept: it ran twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RepairedProfile,
+    ::testing::Values(
+        RepairCase{"KindNeitherIntNorFloat", kTableWithoutCheck, "'string', 1000",
+                   "dropped key 'coins' of kind 'string'", ""},
+        RepairCase{"IntHoldingText", kGoodTable, "'int', 'lots'",
+                   "dropped key 'coins' of kind 'int' held 'lots'", ""},
+        RepairCase{"IntHoldingAFraction", kGoodTable, "'int', 5.5", "dropped key 'coins'", ""},
+        RepairCase{"BytesWithANul", kGoodTable, "'int', X'00FF41'", "held '\\x00\\xffA'", ""},
+        RepairCase{"IntBeyond32Bits", kGoodTable, "'int', 4294967296", "now 2147483647",
+                   "int|integer|2147483647"},
+        RepairCase{"IntBelow32Bits", kGoodTable, "'int', -4294967296", "now -2147483648",
+                   "int|integer|-2147483648"},
+        RepairCase{"IntAsText", kGoodTable, "'int', '1500'", "now 1500", "int|integer|1500"},
+        RepairCase{"IntAsAWholeReal", kGoodTable, "'int', 12.0", "now 12", "int|integer|12"},
+        RepairCase{"FloatAsText", kGoodTable, "'float', ' 0.25 '", "now 0.25", "float|real|0.25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedProfile, AnIndexThatLostItsEntriesIsRebuiltWithEveryRowKept) {
+    std::string rows = kGoodTable + "INSERT INTO profile VALUES('coins', 'int', 1000)";
+    for (int i = 0; i < 200; ++i)
+        rows += ", ('key" + std::to_string(i) + "', 'int', " + std::to_string(i) + ")";
+    test::makeWithEmptiedKeyIndex(path_, rows + ";");
+    log::takeRecent();
+    {
+        auto store = openProfileStore(path_);
+        EXPECT_EQ(store->getInt("coins"), 1000);
+        EXPECT_EQ(store->getInt("key199"), 199);
+        EXPECT_EQ(test::logLinesWith("rebuilt its key index"), 1);
+        store->setInt("coins", 900);  // an upsert needs the index to find the row
+        store->setInt("key0", 7);
+        EXPECT_TRUE(store->writable());
+    }
+    EXPECT_TRUE(keptCopies(dir_.path()).empty());
+    OutsideReader outside(path_);
+    EXPECT_EQ(outside.one("PRAGMA integrity_check(profile)"), "ok");
+    EXPECT_EQ(outside.one("SELECT count(*) FROM profile"), "201") << "a row was lost or doubled";
+    EXPECT_EQ(outside.one("SELECT value FROM profile WHERE key = 'coins'"), "900");
+}
 
 TEST_F(DamagedProfile, DamageInAnotherTableLeavesTheProfileInUse) {
     openProfileStore(path_)->setInt("coins", 5);

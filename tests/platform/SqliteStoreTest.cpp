@@ -1,6 +1,7 @@
 #include "platform/SqliteStore.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -288,6 +289,18 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"RelativeDataHome", nullptr, "data", "/home/u",
                  "/home/u/.local/share/varno/profile.db"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DefaultProfilePathWithoutHome, IsInTheUsersHomeFromThePasswordDatabaseNeverHere) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string expected = std::string(user->pw_dir) + "/.local/share/varno/profile.db";
+    EnvironmentVariable profile("VARNO_PROFILE", nullptr);
+    EnvironmentVariable data("XDG_DATA_HOME", nullptr);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home", "."}) {
+        EnvironmentVariable unusable("HOME", home);
+        EXPECT_EQ(defaultProfilePath(), expected) << "HOME=" << (home ? home : "(unset)");
+    }
+}
 
 }  // namespace
 }  // namespace varno

@@ -4,7 +4,9 @@
 // Each run goes twice from the same profile: once on a copy to its end (the game is deterministic
 // headless, so that run shows every state the profile may pass through), then on the profile
 // itself, killed at a random moment within the first run's duration. The file must then hold,
-// key by key, the last state the killed game reported or the next one the full run reported.
+// key by key, the last state the killed game reported or the next one the full run reported, and
+// across keys: a purchase paid and its item owned, a result banked whole, the first-visit
+// defaults complete, level and XP consistent (see ProgressInvariants).
 // VARNO_CRASH_KILLS sets the number of kills (100; more for a long manual run) and
 // VARNO_CRASH_SEED the random moments and actions.
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include "platform/Value.h"
 #include "reliability/ChildProcess.h"
 #include "reliability/CrashSession.h"
+#include "reliability/ProgressInvariants.h"
 
 namespace varno::test {
 namespace {
@@ -92,6 +95,19 @@ void expectBetween(const ProfileState& stored, const std::vector<ProfileState>& 
     }
 }
 
+// Across keys: what changes together comes from one reported state, and the invariants hold.
+void expectWhole(const ProfileState& stored, const std::vector<ProfileState>& full,
+                 std::size_t reported, const std::string& where) {
+    for (const std::string& broken : brokenInvariants(stored))
+        ADD_FAILURE() << where << ": " << broken;
+    if (reported == 0) return;
+    const ProfileState& last = full[reported - 1];
+    const ProfileState& next = reported < full.size() ? full[reported] : last;
+    EXPECT_TRUE(togetherAsIn(stored, last) || togetherAsIn(stored, next))
+        << where << ": balances, items and results in the file are from no one state the game "
+        << "reached (a purchase or a result was stored in part)";
+}
+
 TEST_F(CrashSafety, EveryReportedWriteSurvivesAKill) {
     const long kills = fromEnvironment("VARNO_CRASH_KILLS", 100);
     const auto seed = static_cast<std::uint32_t>(fromEnvironment("VARNO_CRASH_SEED", 20160628));
@@ -132,6 +148,7 @@ TEST_F(CrashSafety, EveryReportedWriteSurvivesAKill) {
         } else {
             expectBetween(state, states, reported.size(), where);
         }
+        expectWhole(state, states, reported.size(), where);
     }
     EXPECT_EQ(killed, kills) << "runs ended before their kill too often";
     std::cout << "[ kills    ] " << killed << " kills survived, " << beforeFirstReport

@@ -133,10 +133,17 @@ TEST_P(HostileProfile, TheGamePlaysAMenuVisitADriveAndItsResults) {
 
     ProfileStore& store = game->engine().store();
     int warnings = 0;
-    for (const std::string& line : log::takeRecent())
+    int repairs = 0;
+    for (const std::string& line : log::takeRecent()) {
         warnings += line.find("progress cannot be saved") != std::string::npos ||
                     line.find("progress will not be saved") != std::string::npos;
-    const bool saving = state.expect == Expect::Kept || state.expect == Expect::SetAside;
+        repairs += line.find("is repaired") != std::string::npos;
+    }
+    const bool saving = state.expect == Expect::Kept || state.expect == Expect::SetAside ||
+                        state.expect == Expect::Repaired;
+    EXPECT_EQ(repairs, state.expect == Expect::Repaired ? 1 : 0);
+    if (state.expect == Expect::Repaired)
+        EXPECT_EQ(store.getInt("filler1999"), 1999) << "a good row was lost in the repair";
     EXPECT_EQ(store.writable(), saving);
     EXPECT_EQ(warnings, saving ? 0 : 1) << "a profile that cannot be saved is told once, however "
                                            "many writes fail";

@@ -149,6 +149,16 @@ HostileState damaged(std::string name, std::function<void(const std::string&)> m
     return {std::move(name), std::move(make), "", Expect::SetAside};
 }
 
+// A played profile (see played()) with one kind of small damage done by `sql`.
+HostileState repaired(std::string name, std::string sql) {
+    return {std::move(name),
+            [sql](const std::string& path) {
+                played(path);
+                withSql(path, sql);
+            },
+            "", Expect::Repaired};
+}
+
 HostileState hindered(std::string name, Hindrance hindrance, Expect expect = Expect::NotSaved) {
     HostileState state = withValues(std::move(name), everyKeyAt(4, 0.6f));
     state.expect = expect;
@@ -199,10 +209,27 @@ std::vector<HostileState> hostileStates() {
                 }),
         damaged("NotADatabase",
                 [](const std::string& path) { writeBytes(path, "{\"coins\": 1000}\n"); }),
-        damaged("AnIntHoldingAFraction",
-                [](const std::string& path) {
-                    withSql(path, kProfileTable + "INSERT INTO profile VALUES('coins','int',5.5);");
-                }),
+        repaired("AnIntHoldingAFraction", "UPDATE profile SET value = 5.5 WHERE key = 'coins';"),
+        repaired("ANumberStoredAsText",
+                 "UPDATE profile SET value = '250' WHERE key = 'diamond';"
+                 "UPDATE profile SET value = '0.75' WHERE key = 'petrol';"),
+        repaired("AnIntOf64Bits", "UPDATE profile SET value = 9000000000 WHERE key = 'coins';"),
+        repaired("AStrayRowOfAnotherKind",
+                 "PRAGMA ignore_check_constraints = ON;"
+                 "INSERT INTO profile VALUES('Stray', 'text', 'nine');"
+                 "UPDATE profile SET kind = 'blob', value = X'00FF' WHERE key = 'CurrentXp';"),
+        {"ADamagedKeyIndex",
+         [](const std::string& path) {
+             std::string rows =
+                 kProfileTable + "INSERT INTO profile VALUES('FisrtTimeVisit','int',1)";
+             for (const GameKey& key : gameKeys())
+                 if (key.name != "FisrtTimeVisit")
+                     rows += ",('" + key.name + "','" + (key.isFloat ? "float" : "int") + "',2)";
+             for (int n = 0; n < 2000; ++n)
+                 rows += ",('filler" + std::to_string(n) + "','int'," + std::to_string(n) + ")";
+             makeWithEmptiedKeyIndex(path, rows + ";");
+         },
+         "", Expect::Repaired},
         hindered("ReadOnlyFile", Hindrance::ReadOnlyFile),
         hindered("ReadOnlyFolder", Hindrance::ReadOnlyFolder),
         hindered("FullDisk", Hindrance::FullDisk),

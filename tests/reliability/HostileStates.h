@@ -12,6 +12,7 @@ namespace varno::test {
 enum class Expect {
     Kept,        // read as it is; the game's writes are saved
     SetAside,    // kept aside as damaged; the game starts from a fresh profile, which is saved
+    Repaired,    // a played profile with small damage: mended in place, every good row kept
     NotSaved,    // read, but writes fail until the hindrance is lifted; then all are saved
     MemoryOnly,  // no file can be used at all: the game plays on from memory
 };

@@ -1,0 +1,165 @@
+#include "platform/LifeCycle.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Scheduler.h"
+#include "platform/Time.h"
+
+namespace varno {
+namespace {
+constexpr int kMaxPhysicsStepsPerFrame = 1000;
+}  // namespace
+
+LifeCycle::LifeCycle(Physics& physics, Scheduler& scheduler)
+    : physics_(physics), scheduler_(scheduler) {}
+
+// --- objects and behaviours coming and going --------------------------------------------
+
+Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
+    if (object.isTemplate_) return nullptr;
+    if (auto* bc = dynamic_cast<BoxCollider*>(&component)) physics_.add(bc);
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b) return nullptr;
+    behaviours_.push_back(b);
+    return !held_ && object.activeInHierarchy_ ? b : nullptr;
+}
+
+void LifeCycle::wakeBehaviour(Behaviour& b) {
+    if (b.destroyed_) return;
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.awake();
+    }
+    if (b.enabled_ && !b.enableCalled_ && b.gameObject().activeInHierarchy_) {
+        b.enableCalled_ = true;
+        b.onEnable();
+    }
+}
+
+void LifeCycle::sleepBehaviour(Behaviour& b) {
+    if (b.enableCalled_) {
+        b.enableCalled_ = false;
+        b.onDisable();
+    }
+}
+
+void LifeCycle::wake(GameObject& root) {
+    if (root.isTemplate_ || root.destroyed_) return;
+    const bool active = root.activeInHierarchy_;
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(root.components_[i].get());
+        if (!b) continue;
+        if (active)
+            wakeBehaviour(*b);
+        else {
+            sleepBehaviour(*b);
+            scheduler_.stopAll(*b);
+        }
+        if (root.activeInHierarchy_ != active) return;  // a callback switched it again
+    }
+    for (std::size_t i = 0; i < root.children_.size(); ++i)
+        wake(*root.children_[i]);
+}
+
+bool LifeCycle::activationChanged(GameObject& root) {
+    const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
+    root.refreshHierarchy(parentActive);
+    physics_.endInactiveContacts();
+    return !held_;
+}
+
+void LifeCycle::enableChanged(Behaviour& b) {
+    if (b.enabled_ && b.gameObject().activeInHierarchy_)
+        wakeBehaviour(b);
+    else if (!b.enabled_)
+        sleepBehaviour(b);
+}
+
+void LifeCycle::applicationPaused(bool paused) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        if (behaviours_[i]->isActiveAndEnabled()) behaviours_[i]->onApplicationPause(paused);
+}
+
+void LifeCycle::dropCollider(Component& c) {
+    if (auto* bc = dynamic_cast<BoxCollider*>(&c)) physics_.remove(bc);
+}
+
+void LifeCycle::remove(GameObject& root) {
+    for (GameObject* c : root.children_)
+        remove(*c);
+    for (auto& c : root.components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed_) {
+            sleepBehaviour(*b);
+            scheduler_.stopAll(*b);
+            if (b->awoken_) b->onDestroy();
+            b->destroyed_ = true;
+        }
+        dropCollider(*c);
+    }
+    root.destroyed_ = true;
+}
+
+void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
+    for (GameObject* o : doomed)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled_) {
+                b->enableCalled_ = false;
+                b->onDisable();
+            }
+    for (GameObject* o : doomed)
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed_) {
+                if (b->awoken_) b->onDestroy();
+                b->destroyed_ = true;
+            }
+    for (GameObject* o : doomed)
+        for (auto& c : o->components_)
+            dropCollider(*c);
+}
+
+void LifeCycle::dropDestroyed() {
+    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+}
+
+// --- the frame's steps ------------------------------------------------------------------
+
+void LifeCycle::runStarts() {
+    // Behaviours made by a set-up start in the next frame, like those made later in the frame.
+    const std::size_t madeBefore = behaviours_.size();
+    for (std::size_t i = 0; i < madeBefore && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->started_ && b->isActiveAndEnabled()) {
+            b->started_ = true;
+            b->start();
+        }
+    }
+}
+
+void LifeCycle::runPhysics(Time& time, float scaledDt) {
+    fixedAccumulator_ += scaledDt;
+    const float step = time.fixedDeltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ >= step - 1e-6f && steps < kMaxPhysicsStepsPerFrame) {
+        fixedAccumulator_ -= step;
+        ++steps;
+        time.deltaTime = step;
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+        }
+        physics_.detectContacts();
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) fixedAccumulator_ = 0.0f;
+}
+
+void LifeCycle::runUpdates() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->isActiveAndEnabled()) b->update();
+    }
+}
+
+}  // namespace varno

@@ -1,0 +1,75 @@
+#pragma once
+// The behaviours' life cycle: awake, enable, set-up, the per-frame and physics steps, disable and
+// destroy, as objects are made, activated, deactivated and removed. It also registers each
+// component with the service it needs (box colliders join the physics queries).
+//
+// Behaviours are stepped in creation order; one made during a step is stepped from the next frame.
+#include <cstddef>
+#include <vector>
+
+namespace varno {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Physics;
+class Scheduler;
+struct Time;
+
+class LifeCycle {
+public:
+    LifeCycle(Physics& physics, Scheduler& scheduler);
+    LifeCycle(const LifeCycle&) = delete;
+    LifeCycle& operator=(const LifeCycle&) = delete;
+
+    // While a hold is alive (a scene or a copy being built), attached behaviours and activation
+    // changes wait: the builder wakes the finished tree at once.
+    class Hold {
+    public:
+        explicit Hold(LifeCycle& life) : life_(life), was_(life.held_) { life_.held_ = true; }
+        ~Hold() { life_.held_ = was_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        LifeCycle& life_;
+        bool was_;
+    };
+    bool held() const { return held_; }
+
+    // --- objects and behaviours coming and going ----------------------------------------
+    // A component joined object: the behaviour to wake now, if it is one that should.
+    Behaviour* attached(GameObject& object, Component& component);
+    // Brings every behaviour under root in line with its object's state, parents first.
+    void wake(GameObject& root);
+    void wakeBehaviour(Behaviour& b);
+    // After an object's own flag or parent changed: its tree's hierarchy flags; true when the
+    // behaviours should follow now.
+    bool activationChanged(GameObject& root);
+    // A behaviour's own flag changed (never while held, never on a template).
+    void enableChanged(Behaviour& b);
+    void applicationPaused(bool paused);
+    // A removed object tree: disable and destroy, children first.
+    void remove(GameObject& root);
+    // A scene's objects unloaded together: every disable first, then every destroy.
+    void unload(const std::vector<GameObject*>& doomed);
+    void dropDestroyed();
+    void clear() { behaviours_.clear(); }
+
+    // --- the frame's steps --------------------------------------------------------------
+    void runStarts();
+    void runPhysics(Time& time, float scaledDt);
+    void runUpdates();
+
+private:
+    void sleepBehaviour(Behaviour& b);
+    void dropCollider(Component& c);
+
+    Physics& physics_;
+    Scheduler& scheduler_;
+    std::vector<Behaviour*> behaviours_;
+    float fixedAccumulator_ = 0.0f;
+    bool held_ = false;
+};
+
+}  // namespace varno
