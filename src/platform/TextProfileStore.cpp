@@ -16,30 +16,44 @@ public:
     float getFloat(std::string_view key) const override { return values_.getFloat(key); }
     StoredValue get(std::string_view key) const override { return values_.get(key); }
     void setInt(std::string_view key, int value) override {
-        if (values_.setInt(key, value)) save();
+        if (values_.setInt(key, value)) changed();
     }
     void setFloat(std::string_view key, float value) override {
-        if (values_.setFloat(key, value)) save();
+        if (values_.setFloat(key, value)) changed();
     }
     void clear() override {
         values_.clear();
-        save();
+        changed();
     }
     std::vector<std::string> keys() const override { return values_.keys(); }
     bool writable() const override { return writable_; }
+    void holdWrites() override { holding_ = true; }
+    bool commit() override {
+        if (unsaved_) save();
+        return !unsaved_;
+    }
 
 private:
+    void changed() {
+        unsaved_ = true;
+        if (!holding_) save();
+    }
+
+    // The whole profile in one write: what is stored is always one moment's profile.
     void save() {
         const bool saved = storage_.write(key_, encodeProfile(values_));
         if (!saved && writable_)
             log::warn("progress cannot be saved: the browser's storage refused " + key_);
         writable_ = saved;
+        unsaved_ = !saved;
     }
 
     TextStorage& storage_;
     std::string key_;
     ProfileMap values_;
     bool writable_ = true;
+    bool holding_ = false;
+    bool unsaved_ = false;
 };
 
 ProfileMap readStored(TextStorage& storage, const std::string& key, long long unixTime) {

@@ -115,5 +115,37 @@ TEST_F(TextProfileStoreTest, ARefusedWriteIsToldOnceAndRetried) {
     EXPECT_EQ(again->getInt("gems"), 1);
 }
 
+TEST_F(TextProfileStoreTest, HeldWritesReachTheStorageTogetherInOneWrite) {
+    auto store = open();
+    store->holdWrites();
+    store->setInt("coins", 400);  // a purchase: the price paid and the car owned
+    store->setInt("car2", 1);
+    EXPECT_EQ(storage_.writes, 0) << "held changes wait for the commit";
+    EXPECT_EQ(store->getInt("coins"), 400) << "a held change is read back at once";
+    EXPECT_EQ(open()->getInt("coins"), 0) << "nothing of the purchase is stored before the commit";
+
+    EXPECT_TRUE(store->commit());
+    EXPECT_EQ(storage_.writes, 1);
+    auto again = open();
+    EXPECT_EQ(again->getInt("coins"), 400);
+    EXPECT_EQ(again->getInt("car2"), 1);
+
+    EXPECT_TRUE(store->commit());
+    EXPECT_EQ(storage_.writes, 1) << "a commit with nothing to send writes nothing";
+}
+
+TEST_F(TextProfileStoreTest, ACommitThatFailsKeepsTheChangesForTheNext) {
+    auto store = open();
+    store->holdWrites();
+    store->setInt("coins", 400);
+    storage_.refuse = true;
+    EXPECT_FALSE(store->commit());
+    EXPECT_FALSE(store->writable());
+    storage_.refuse = false;
+    EXPECT_TRUE(store->commit());
+    EXPECT_TRUE(store->writable());
+    EXPECT_EQ(open()->getInt("coins"), 400);
+}
+
 }  // namespace
 }  // namespace varno
