@@ -7,7 +7,7 @@ WEB_PORT ?= 8080
 # Debian's emscripten finds its acorn through NODE_PATH.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-serve test-web
+.PHONY: web web-serve test-web bench-web
 
 web:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(WEB_PACKAGES)"
@@ -25,3 +25,11 @@ web-serve: web
 test-web: web
 	cd tests/web && npm install --no-audit --no-fund --silent
 	cd tests/web && node --test --test-concurrency=1 tests/
+
+# The web build's figures, printed as a table (benchmarks, not tests).
+bench-web: web
+	cmake --build $(BUILD) -j $(JOBS) --target varno-dense-frame
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target varno-dense-frame
+	cd tests/web && npm install --no-audit --no-fund --silent
+	cd tests/web && node bench/web-bench.mjs $(CURDIR)/$(BUILD)/bench/varno-dense-frame \
+	  $(CURDIR)/$(WEB_BUILD)/varno-dense-frame.js

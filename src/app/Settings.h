@@ -85,7 +85,7 @@ struct Settings {
     AnalyticsSettings analytics;
     ShareSettings share;
     WindowSettings window;
-    float volume = 1.0f;  // master volume, 0..1
+    float volume = 1.0f;        // master volume, 0..1
     bool tiltSteering = false;  // on a phone, tilting it presses the steering controls
     KeyBindings keys;
 

@@ -21,6 +21,7 @@ constexpr const char* kSettingsKey = "varno.settings";
 constexpr float kMaxFrameSeconds = 0.1f;
 // The local ad network takes as long as a real one, as in the desktop's window.
 constexpr float kAdLoadSeconds = 1.5f;
+constexpr std::size_t kFrameTimesKept = 1 << 16;
 
 Settings storedSettings(const TextStorage& storage) {
     const std::optional<std::string> text = storage.read(kSettingsKey);
@@ -33,6 +34,11 @@ Settings storedSettings(const TextStorage& storage) {
 // clang-format off
 EM_JS(void, web_first_menu_frame, (), {
     if (Module.onFirstMenuFrame) Module.onFirstMenuFrame();
+});
+
+// "?autopilot" in the page's address: the autopilot plays, as `varno --autopilot` does.
+EM_JS(int, web_autopilot_asked, (), {
+    return new URLSearchParams(location.search).has("autopilot") ? 1 : 0;
 });
 // clang-format on
 
@@ -56,8 +62,10 @@ std::unique_ptr<WebGame> WebGame::start(std::string& error) {
     g->engine_ = makeEngine(std::move(services), settings);
 
     g->art_.emplace(art::gameArt());
-    g->game_ =
-        std::make_unique<WindowedGame>(*g->engine_, *g->window_, *g->art_, CommandLine{}, settings);
+    CommandLine cli;
+    cli.autopilot = web_autopilot_asked() != 0;
+    g->game_ = std::make_unique<WindowedGame>(*g->engine_, *g->window_, *g->art_, cli, settings);
+    g->frameMs_.reserve(kFrameTimesKept);
     if (!g->game_->ready(error)) return nullptr;
     g->console_ = std::make_unique<Console>(*g->engine_, *g->game_, g->out_, g->err_);
     g->engine_->loadScene(kMenuScene);
@@ -71,6 +79,8 @@ void WebGame::browserFrame() {
     last_ = now;
     engine_->screen().pixelsPerPoint = window_->pixelRatio();
     game_->stepFrame(std::clamp(dt, 0.0f, kMaxFrameSeconds));
+    if (frameMs_.size() < frameMs_.capacity())
+        frameMs_.push_back(static_cast<float>((window_->seconds() - now) * 1000.0));
     if (!announced_) {
         announced_ = true;
         web_first_menu_frame();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Console.h"
 #include "app/WindowedGame.h"
@@ -28,6 +29,10 @@ public:
     Console::Result consoleLine(const std::string& line, std::string& printed,
                                 std::string& failure);
 
+    // Milliseconds of the page's main thread spent in each browser frame so far (the first 65536),
+    // for measuring; the drawing itself may finish later on the GPU's side.
+    const std::vector<float>& frameTimes() const { return frameMs_; }
+
 private:
     WebGame() = default;
 
@@ -38,6 +43,7 @@ private:
     std::unique_ptr<WindowedGame> game_;
     std::ostringstream out_, err_;
     std::unique_ptr<Console> console_;
+    std::vector<float> frameMs_;
     double last_ = 0.0;
     bool announced_ = false;
 };

@@ -46,6 +46,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* varno_console_failure() {
     return g_failure.c_str();
 }
 
+// The page's frame times so far, for the benchmarks: how many, and each in milliseconds.
+extern "C" EMSCRIPTEN_KEEPALIVE int varno_frame_count() {
+    return g_game ? static_cast<int>(g_game->frameTimes().size()) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE float varno_frame_ms(int i) {
+    return g_game->frameTimes().at(static_cast<std::size_t>(i));
+}
+
 int main() {
     // The page shows standard error as errors: the debug log is not one.
     auto logger = spdlog::stdout_logger_mt("varno");

@@ -144,13 +144,21 @@ export function frames(page, ms) {
   return page.waitForTimeout(ms);
 }
 
-// Waits, while the page runs its own frames, until a console value reads as expected.
+// Waits, while the page runs its own frames, until a console value reads as expected; a path
+// that cannot be read yet (its scene still loading) is waited for as well.
 export async function waitFor(page, pathOf, test, timeout = 15000) {
   const wanted = typeof test === "function" ? test : v => v === String(test);
   const start = Date.now();
   let value;
   while (Date.now() - start < timeout) {
-    value = await run(page, `get ${pathOf}`);
+    const read = await page.evaluate(l => {
+      try {
+        return { value: globalThis.varno.console(l) };
+      } catch (e) {
+        return { error: e.message };
+      }
+    }, `get ${pathOf}`);
+    value = read.value ?? read.error;
     if (wanted(value)) return value;
     await page.waitForTimeout(50);
   }

@@ -215,3 +215,53 @@ test("the page's console answers as the headless one", async () => {
     assert.match(await h.failure(page, line), message, line);
   await context.close();
 });
+
+test("a desktop browser plays with the mouse and the keys through the same routing", async () => {
+  const { context, page, errors } = await h.phone(browser, { ratio: 1, touch: false });
+  await h.openGame(page, site.url);
+  await h.waitFor(page, "$GarageSplash.activeInHierarchy", "false", 30000);
+  const play = await h.centreOf(page, "$PlayButton");
+  await page.mouse.click(play.x, play.y);
+  await h.waitFor(page, "@scene.index", "1", 30000);
+  await h.run(page, "step 30");
+  const keys = [
+    ["Space", "CarMovement.startRun", "true"],
+    ["Escape", "$PausePanel.active", "true"],
+    ["Escape", "$PausePanel.active", "false"],
+  ];
+  for (const [key, pathOf, value] of keys) {
+    await page.keyboard.press(key);
+    await h.waitFor(page, pathOf, value);
+  }
+  await page.keyboard.down("ArrowLeft");
+  await h.waitFor(page, "CarMovement.leftClicked", "true");
+  await page.keyboard.up("ArrowLeft");
+  await h.waitFor(page, "CarMovement.leftClicked", "false");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The device's tilt as the steering controls: only when the settings turn it on.
+for (const tilt of [false, true]) {
+  test(`tilting the phone ${tilt ? "steers when turned on" : "does nothing by default"}`, async () => {
+    const { context, page } = await h.phone(browser);
+    await page.goto(site.url);
+    await page.evaluate(on => localStorage.setItem("varno.settings",
+      JSON.stringify(on ? { controls: { tilt: true } } : {})), tilt);
+    await page.reload();
+    await page.evaluate(() => globalThis.varno.ready);
+    await h.lines(page, "scene 1", "step 30", "click $TaptoStart", "step 10");
+    const lean = degrees => page.evaluate(d => window.dispatchEvent(
+      new DeviceOrientationEvent("deviceorientation", { alpha: 0, beta: d, gamma: d })), degrees);
+
+    await lean(25);
+    await h.frames(page, 200);
+    assert.equal(await h.run(page, "get CarMovement.rightClicked"), String(tilt));
+    await lean(2);
+    await h.waitFor(page, "CarMovement.rightClicked", "false");
+    await lean(-25);
+    await h.frames(page, 200);
+    assert.equal(await h.run(page, "get CarMovement.leftClicked"), String(tilt));
+    await context.close();
+  });
+}
