@@ -63,7 +63,7 @@ export async function launchBrowser() {
     headless: true,
     args: ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--ignore-gpu-blocklist",
            "--disable-background-networking", "--disable-component-update", "--disable-sync",
-           "--no-first-run", "--disable-quic", "--autoplay-policy=user-gesture-required"],
+           "--no-first-run", "--disable-quic"],
   });
 }
 

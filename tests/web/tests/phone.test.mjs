@@ -27,6 +27,7 @@ async function playByTouch(page) {
   await h.waitFor(page, "@scene.index", "1", 30000);
 }
 
+const playRects = new Map();
 for (const ratio of [2, 3]) {
   test(`the menu's first frame is drawn with no console errors at ratio ${ratio}`, async () => {
     const { context, page, errors } = await h.phone(browser, { ratio });
@@ -42,6 +43,9 @@ for (const ratio of [2, 3]) {
     });
     assert.deepEqual(canvas, [844 * drawn, 390 * drawn, 844, 390]);
     assert.equal(await page.isVisible("#turn"), false);
+    // Widgets' rects are in CSS pixels of the canvas, whatever the ratio it is drawn at.
+    playRects.set(ratio, await h.run(page, "get $PlayButton.rect"));
+    if (playRects.size === 2) assert.equal(playRects.get(3), playRects.get(2));
     if (ratio === 2) await shot(page, "menu-loading");
     assert.deepEqual(errors, []);
     await context.close();
@@ -187,17 +191,73 @@ test("a page opened in portrait shows only the turn-your-phone screen", async ()
   await context.close();
 });
 
-test("a hidden page sends the pause notification", async () => {
-  const { context, page } = await h.phone(browser);
-  await h.openGame(page, site.url);
-  await h.lines(page, "scene 1", "step 30", "click $TaptoStart", "step 30");
-  await page.evaluate(() => {
-    Object.defineProperty(document, "hidden", { value: true, configurable: true });
-    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
+// The page's sound: the browser's audio contexts, recorded as the game makes them.
+async function recordAudio(context) {
+  await context.addInitScript(() => {
+    const Base = window.AudioContext;
+    globalThis.audioContexts = [];
+    window.AudioContext = class extends Base {
+      constructor(...args) {
+        super(...args);
+        globalThis.audioContexts.push(this);
+      }
+    };
   });
+}
+const audioStates = page => page.evaluate(() => globalThis.audioContexts.map(c => c.state));
+// (Whether sound waits for the first gesture is the browser's own rule, which chromium under the
+// test driver does not apply.)
+
+async function setHidden(page, hidden) {
+  await page.evaluate(on => {
+    Object.defineProperty(document, "hidden", { value: on, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: on ? "hidden" : "visible",
+                                                          configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+test("a hidden page pauses the drive and is silent until it is shown again", async () => {
+  const { context, page } = await h.phone(browser);
+  await recordAudio(context);
+  await h.openGame(page, site.url);
+  await h.lines(page, "scene 1", "step 30");
+  assert.ok((await audioStates(page)).length > 0, "the game makes its audio context at start");
+  await h.tap(page, await h.centreOf(page, "$TaptoStart"));
+  await h.waitFor(page, "CarMovement.startRun", "true");
+  await page.waitForFunction(() => globalThis.audioContexts.every(c => c.state === "running"));
+
+  await setHidden(page, true);
   await h.waitFor(page, "$PausePanel.active", "true");
   assert.equal(await h.run(page, "get @time.scale"), "0");
+  await page.waitForFunction(() => globalThis.audioContexts.every(c => c.state === "suspended"));
+
+  await setHidden(page, false);
+  await page.waitForFunction(() => globalThis.audioContexts.every(c => c.state === "running"));
+  assert.equal(await h.run(page, "get $PausePanel.active"), "true",
+    "the drive waits behind the pause panel for the player");
+  await context.close();
+});
+
+test("the page holds still: no scrolling, zooming, selection or long-press menu", async () => {
+  const { context, page } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  await h.touch(page, "touchStart", [{ id: 1, x: 400, y: 300 }]);
+  for (let y = 280; y > 20; y -= 40) await h.touch(page, "touchMove", [{ id: 1, x: 400, y }]);
+  await h.touch(page, "touchEnd", []);
+  const still = await page.evaluate(() => {
+    const menu = new Event("contextmenu", { cancelable: true, bubbles: true });
+    document.getElementById("game").dispatchEvent(menu);
+    return {
+      scrolled: window.scrollY + document.documentElement.scrollTop,
+      zoom: window.visualViewport.scale,
+      menuShown: !menu.defaultPrevented,
+      select: getComputedStyle(document.body).userSelect,
+      touchAction: getComputedStyle(document.body).touchAction,
+    };
+  });
+  assert.deepEqual(still, { scrolled: 0, zoom: 1, menuShown: false, select: "none",
+                            touchAction: "none" });
   await context.close();
 });
 
@@ -254,14 +314,18 @@ for (const tilt of [false, true]) {
     const lean = degrees => page.evaluate(d => window.dispatchEvent(
       new DeviceOrientationEvent("deviceorientation", { alpha: 0, beta: d, gamma: d })), degrees);
 
+    // Turned on, each lean presses its control; off, nothing has pressed one after a while.
+    const pressed = async control => {
+      if (tilt) return h.waitFor(page, control, "true");
+      await h.frames(page, 500);
+      return h.run(page, `get ${control}`);
+    };
     await lean(25);
-    await h.frames(page, 200);
-    assert.equal(await h.run(page, "get CarMovement.rightClicked"), String(tilt));
+    assert.equal(await pressed("CarMovement.rightClicked"), String(tilt));
     await lean(2);
     await h.waitFor(page, "CarMovement.rightClicked", "false");
     await lean(-25);
-    await h.frames(page, 200);
-    assert.equal(await h.run(page, "get CarMovement.leftClicked"), String(tilt));
+    assert.equal(await pressed("CarMovement.leftClicked"), String(tilt));
     await context.close();
   });
 }
