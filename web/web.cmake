@@ -70,7 +70,7 @@ target_link_options(varno PRIVATE -lopenal -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VER
   "--preload-file=${VARNO_FONT}@${VARNO_FONT}")
 
 # The dense drive's frame as WebAssembly under node, against the same program built natively.
-add_executable(varno-dense-frame bench/dense-frame/main.cpp bench/DenseDrive.cpp)
+add_executable(varno-dense-frame EXCLUDE_FROM_ALL bench/dense-frame/main.cpp bench/DenseDrive.cpp)
 target_include_directories(varno-dense-frame PRIVATE bench)
 target_compile_options(varno-dense-frame PRIVATE ${VARNO_WARNINGS})
 target_link_libraries(varno-dense-frame PRIVATE varno_app varno_game varno_platform)

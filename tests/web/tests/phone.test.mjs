@@ -329,3 +329,32 @@ for (const tilt of [false, true]) {
     await context.close();
   });
 }
+
+// Sharing: the Web Share sheet where the browser has one, else the clipboard.
+for (const withShareSheet of [true, false]) {
+  test(`share goes to ${withShareSheet ? "the Web Share sheet" : "the clipboard"}`, async () => {
+    const { context, page } = await h.phone(browser);
+    await context.addInitScript(sheet => {
+      globalThis.shared = [];
+      const keep = via => text => {
+        globalThis.shared.push([via, text]);
+        return Promise.resolve();
+      };
+      Object.defineProperty(navigator, "share", {
+        value: sheet ? (data => keep("share")(data.text)) : undefined, configurable: true,
+      });
+      Object.defineProperty(navigator, "clipboard", {
+        value: { writeText: keep("clipboard") }, configurable: true,
+      });
+    }, withShareSheet);
+    await h.openGame(page, site.url);
+    await h.waitFor(page, "$GarageSplash.activeInHierarchy", "false", 30000);
+    await h.tap(page, await h.centreOf(page, "$Share"));
+    await page.waitForFunction(() => globalThis.shared.length > 0);
+    const text = await h.run(page, "get @clipboard");
+    assert.ok(text.length > 0);
+    assert.deepEqual(await page.evaluate(() => globalThis.shared),
+      [[withShareSheet ? "share" : "clipboard", text]]);
+    await context.close();
+  });
+}
