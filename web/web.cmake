@@ -9,6 +9,9 @@ foreach(dir glm nlohmann CLI stb spdlog fmt)
 endforeach()
 
 set(VARNO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(VARNO_WERROR)
+  list(APPEND VARNO_WARNINGS -Werror)
+endif()
 add_compile_options(-fexceptions
                     # <experimental/coroutine> is the only coroutine header of this libc++.
                     -Wno-deprecated-experimental-coroutine)

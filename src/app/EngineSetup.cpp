@@ -11,6 +11,10 @@ const Settings& gameSettings() {
     return g_settings;
 }
 
+bool interstitialsFilled(const CommandLine& cli, const Settings& settings) {
+    return cli.headless || settings.ads.windowedInterstitials;
+}
+
 void publishSettings(Engine& engine, const Settings& s) {
     engine.setSetting("ads.interstitial", s.ads.interstitialUnit);
     engine.setSetting("ads.rewarded", s.ads.rewardedUnit);

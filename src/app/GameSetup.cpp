@@ -31,6 +31,7 @@ std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& s
     services.services = std::make_unique<SqliteGameServices>(profile);
     auto ads = std::make_unique<LocalAds>();
     ads->loadDelay = cli.headless ? 0.0f : kWindowedAdLoadSeconds;
+    if (!interstitialsFilled(cli, settings)) ads->setFill(AdKind::Interstitial, false);
     services.ads = std::move(ads);
     services.seed = cli.seed;
     return makeEngine(std::move(services), settings);

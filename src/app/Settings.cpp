@@ -131,6 +131,7 @@ void readServices(const GroupReader& root, Settings& settings) {
     ads.text("rewarded", settings.ads.rewardedUnit);
     ads.text("videoInterstitial", settings.ads.videoInterstitialUnit);
     ads.text("banner", settings.ads.bannerUnit);
+    ads.flag("windowedInterstitials", settings.ads.windowedInterstitials);
 
     const GroupReader services = root.group("services");
     services.text("leaderboard", settings.services.leaderboardId);

@@ -23,6 +23,9 @@ struct AdSettings {
     std::string rewardedUnit = "varno-rewarded";
     std::string videoInterstitialUnit = "varno-test-video-interstitial";
     std::string bannerUnit = "varno-test-banner";
+    // The windowed desktop game shows no interstitial unless this is on; headless runs keep the
+    // console's ad fill whatever it says.
+    bool windowedInterstitials = false;
 
     bool operator==(const AdSettings&) const = default;
 };

@@ -94,19 +94,34 @@ std::to_chars_result portableToChars(char* first, char* last, float value, bool 
     return {first + n, std::errc()};
 }
 
-std::from_chars_result portableFromChars(const char* first, const char* last, float& value) {
+namespace {
+
+float parse(const std::string& text, float) { return std::strtof(text.c_str(), nullptr); }
+double parse(const std::string& text, double) { return std::strtod(text.c_str(), nullptr); }
+
+template <class Float>
+std::from_chars_result fromChars(const char* first, const char* last, Float& value) {
     const char* p = first;
     if (p != last && *p == '-') ++p;
     const char* end = scanNan(p, last);
     if (!end) end = scanNumber(p, last);
     if (!end) return {first, std::errc::invalid_argument};
-    const std::string text(first, end);
-    const float parsed = std::strtof(text.c_str(), nullptr);
+    const Float parsed = parse(std::string(first, end), Float{});
     const bool overflow = std::isinf(parsed) && !startsWithWord(p, last, "inf");
-    const bool underflow = parsed == 0.0f && hasNonZeroDigit(p, end);
+    const bool underflow = parsed == Float{0} && hasNonZeroDigit(p, end);
     if (overflow || underflow) return {end, std::errc::result_out_of_range};
     value = parsed;
     return {end, std::errc()};
+}
+
+}  // namespace
+
+std::from_chars_result portableFromChars(const char* first, const char* last, float& value) {
+    return fromChars(first, last, value);
+}
+
+std::from_chars_result portableFromChars(const char* first, const char* last, double& value) {
+    return fromChars(first, last, value);
 }
 
 }  // namespace varno::compat

@@ -45,6 +45,7 @@ std::to_chars_result portableToChars(char* first, char* last, float value, bool 
 // A float in std::from_chars's general format: no leading space or '+', no hex; out of range
 // (overflow, or underflow to zero) leaves `value` as it was.
 std::from_chars_result portableFromChars(const char* first, const char* last, float& value);
+std::from_chars_result portableFromChars(const char* first, const char* last, double& value);
 
 inline std::to_chars_result floatToChars(char* first, char* last, float value, bool fixedOnly) {
 #if defined(__cpp_lib_to_chars)
@@ -55,7 +56,9 @@ inline std::to_chars_result floatToChars(char* first, char* last, float value, b
 #endif
 }
 
-inline std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
+template <class Float>
+std::from_chars_result floatFromChars(const char* first, const char* last, Float& value) {
+    static_assert(std::is_same_v<Float, float> || std::is_same_v<Float, double>);
 #if defined(__cpp_lib_to_chars)
     return std::from_chars(first, last, value);
 #else

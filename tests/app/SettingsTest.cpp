@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "app/GameSetup.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,38 @@ TEST_F(SettingsTest, EveryKeyIsRead) {
     EXPECT_EQ(load.settings, expected);
 }
 
+// Interstitials are a setting of the windowed game, off unless asked for; headless runs keep the
+// console's fill of both kinds.
+TEST_F(SettingsTest, WindowedInterstitialsAreOffUntilTheSettingTurnsThemOn) {
+    EXPECT_FALSE(Settings{}.ads.windowedInterstitials);
+    const SettingsLoad on = loadSettings(write(R"({"ads": {"windowedInterstitials": true}})"));
+    EXPECT_EQ(on.message, "");
+    EXPECT_TRUE(on.settings.ads.windowedInterstitials);
+
+    struct Case {
+        bool headless, setting, filled;
+    };
+    const Case cases[] = {
+        {true, false, true}, {true, true, true}, {false, false, false}, {false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.headless ? "headless" : "windowed") +
+                     (c.setting ? ", on" : ", off"));
+        CommandLine cli;
+        cli.headless = c.headless;
+        cli.profile = (dir_ / "profile.db").string();
+        Settings settings;
+        settings.ads.windowedInterstitials = c.setting;
+        EXPECT_EQ(interstitialsFilled(cli, settings), c.filled);
+        const auto engine = makeGameEngine(cli, settings);
+        const auto* ads = dynamic_cast<LocalAds*>(&engine->ads());
+        ASSERT_NE(ads, nullptr);
+        const auto interstitial = engine->ads().createInterstitial("unit");
+        interstitial->loadAd(AdRequest{});
+        engine->ads().update(2.0f);
+        EXPECT_EQ(interstitial->isLoaded(), c.filled);
+    }
+}
+
 TEST_F(SettingsTest, LimitValuesAndUnknownKeysAreAccepted) {
     struct Case {
         std::string json;
@@ -200,6 +234,7 @@ TEST_F(SettingsTest, BadKeyKeepsItsDefaultAndTheRestIsRead) {
         {R"("audio": 0.5)", "audio"},
         {R"("ads": {"banner": 42})", "ads.banner"},
         {R"("ads": {"rewarded": null})", "ads.rewarded"},
+        {R"("ads": {"windowedInterstitials": "on"})", "ads.windowedInterstitials"},
         {R"("services": {"leaderboard": ["lb"]})", "services.leaderboard"},
         {R"("services": {"achievements": "all"})", "services.achievements"},
         {R"("services": {"achievements": {"level": {}}})", "services.achievements.level"},

@@ -33,6 +33,7 @@ void buildMissionDrive(Engine& e) {
     car.setEnabled(false);
     car.Restart = &e.createObject("Results");
     buildMissionTrackers(e);
+    buildMissionResultText(e);
 }
 
 class MissionTrackersTest : public test::GameFixture {

@@ -105,6 +105,12 @@ TEST(StdCompat, FloatsParseLikeTheStandard) {
             EXPECT_EQ(value, c.value) << "portable " << portable;
         }
     }
+    double wide = 0.0;
+    const char big[] = "1e300";
+    EXPECT_EQ(portableFromChars(big, big + 5, wide).ec, std::errc());
+    EXPECT_EQ(wide, 1e300);
+    const char huge[] = "1e400";
+    EXPECT_EQ(portableFromChars(huge, huge + 5, wide).ec, std::errc::result_out_of_range);
     float value = 0.0f;
     const char nan[] = "nan(x1)";
     EXPECT_EQ(portableFromChars(nan, nan + 7, value).ptr, nan + 7);

@@ -31,6 +31,20 @@ Settings storedSettings(const TextStorage& storage) {
     return load.settings;
 }
 
+// The Profile in the page's storage; the local game service and ads, as in the desktop's window.
+std::unique_ptr<Engine> browserEngine(TextStorage& storage, const CommandLine& cli,
+                                      const Settings& settings) {
+    EngineServices services;
+    services.store =
+        openTextProfileStore(storage, kProfileKey, static_cast<long long>(std::time(nullptr)));
+    services.services = std::make_unique<LocalGameServices>();
+    auto ads = std::make_unique<LocalAds>();
+    ads->loadDelay = kAdLoadSeconds;
+    if (!interstitialsFilled(cli, settings)) ads->setFill(AdKind::Interstitial, false);
+    services.ads = std::move(ads);
+    return makeEngine(std::move(services), settings);
+}
+
 // clang-format off
 EM_JS(void, web_first_menu_frame, (), {
     if (Module.onFirstMenuFrame) Module.onFirstMenuFrame();
@@ -52,21 +66,13 @@ std::unique_ptr<WebGame> WebGame::start(std::string& error) {
     g->window_ = web::BrowserWindow::open(options, error);
     if (!g->window_) return nullptr;
 
-    EngineServices services;
-    services.store =
-        openTextProfileStore(g->storage_, kProfileKey, static_cast<long long>(std::time(nullptr)));
-    services.services = std::make_unique<LocalGameServices>();
-    auto ads = std::make_unique<LocalAds>();
-    ads->loadDelay = kAdLoadSeconds;
-    services.ads = std::move(ads);
-    g->engine_ = makeEngine(std::move(services), settings);
-
-    g->art_.emplace(art::gameArt());
     CommandLine cli;
     cli.autopilot = web_autopilot_asked() != 0;
+    g->engine_ = browserEngine(g->storage_, cli, settings);
+    g->art_.emplace(art::gameArt());
     g->game_ = std::make_unique<WindowedGame>(*g->engine_, *g->window_, *g->art_, cli, settings);
-    g->frameMs_.reserve(kFrameTimesKept);
     if (!g->game_->ready(error)) return nullptr;
+    g->frameMs_.reserve(kFrameTimesKept);
     g->console_ = std::make_unique<Console>(*g->engine_, *g->game_, g->out_, g->err_);
     g->engine_->loadScene(kMenuScene);
     g->last_ = g->window_->seconds();
