@@ -7,54 +7,12 @@
 #include <cmath>
 
 #include "backend/web/BrowserKeys.h"
+#include "backend/web/Page.h"
 
 namespace varno::web {
 namespace {
 
 constexpr int kMousePointer = 0;
-constexpr std::size_t kMaxFingers = 10;  // pointers 1..10
-// Tilt past this many degrees presses a steering key; back within the smaller one releases it.
-constexpr double kTiltPress = 14.0;
-constexpr double kTiltRelease = 8.0;
-
-// clang-format off
-EM_JS(int, web_portrait, (), { return window.innerHeight > window.innerWidth ? 1 : 0; });
-
-// Steering tilt in degrees, right positive, whichever way round the phone is held landscape.
-EM_JS(double, web_landscape_tilt, (double beta, double gamma), {
-    var angle = (screen.orientation && screen.orientation.angle) || window.orientation || 0;
-    if (angle == 90) return beta;
-    if (angle == 270 || angle == -90) return -beta;
-    return gamma;
-});
-
-// The audio contexts of the browser's OpenAL: started by a gesture, stopped while hidden.
-EM_JS(void, web_audio_running, (int running), {
-    if (typeof AL === 'undefined' || !AL.contexts) return;
-    for (var id in AL.contexts) {
-        var c = AL.contexts[id];
-        if (!c || !c.audioCtx) continue;
-        if (running) c.audioCtx.resume(); else c.audioCtx.suspend();
-    }
-});
-
-EM_JS(void, web_share, (const char* text), {
-    var t = UTF8ToString(text);
-    if (navigator.share) {
-        navigator.share({text: t}).catch(function() {});
-    } else if (navigator.clipboard) {
-        navigator.clipboard.writeText(t).catch(function() {});
-    }
-});
-
-EM_JS(void, web_toggle_fullscreen, (), {
-    if (document.fullscreenElement) {
-        document.exitFullscreen().catch(function() {});
-    } else if (document.documentElement.requestFullscreen) {
-        document.documentElement.requestFullscreen().catch(function() {});
-    }
-});
-// clang-format on
 
 BrowserWindow& self(void* user) {
     return *static_cast<BrowserWindow*>(user);
@@ -70,7 +28,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        const int pointer = w.fingerPointer(t.identifier, kind != Kind::Up);
+        const int pointer = w.fingers().pointerOf(t.identifier, kind != Kind::Up);
+        if (kind == Kind::Up) w.fingers().release(t.identifier);
         if (pointer < 0) continue;
         BrowserWindow::Queued q;
         q.pointer = {
@@ -121,14 +80,13 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void* user) {
 }
 
 EM_BOOL onOrientation(int, const EmscriptenDeviceOrientationEvent* e, void* user) {
-    self(user).tilted(web_landscape_tilt(e->beta, e->gamma));
+    self(user).tilted(page::landscapeTilt(e->beta, e->gamma));
     return EM_FALSE;
 }
 
 }  // namespace
 
-BrowserWindow::BrowserWindow(const BrowserOptions& options)
-    : options_(options), fingers_(kMaxFingers, -1) {
+BrowserWindow::BrowserWindow(const BrowserOptions& options) : options_(options) {
     queue_.reserve(64);
 }
 
@@ -213,31 +171,19 @@ void BrowserWindow::resize() {
 void BrowserWindow::firstGesture() {
     if (gestured_ || hidden_) return;
     gestured_ = true;
-    web_audio_running(1);
-}
-
-int BrowserWindow::fingerPointer(long identifier, bool down) {
-    auto slot = std::find(fingers_.begin(), fingers_.end(), identifier);
-    if (slot == fingers_.end() && down) slot = std::find(fingers_.begin(), fingers_.end(), -1L);
-    if (slot == fingers_.end()) return -1;
-    *slot = down ? identifier : -1L;
-    return 1 + static_cast<int>(slot - fingers_.begin());
+    page::setSoundRunning(true);
 }
 
 void BrowserWindow::tilted(double degrees) {
-    const int was = tilt_;
-    if (std::abs(degrees) < kTiltRelease) tilt_ = 0;
-    if (degrees >= kTiltPress) tilt_ = 1;
-    if (degrees <= -kTiltPress) tilt_ = -1;
-    if (tilt_ == was) return;
+    const TiltSteering::Change change = tilt_.tilt(degrees);
     Queued q;
     q.kind = Queued::Kind::Key;
-    if (was != 0) {
-        q.key = {was < 0 ? "Left" : "Right", false};
+    if (!change.released.empty()) {
+        q.key = {change.released, false};
         queue(q);
     }
-    if (tilt_ != 0) {
-        q.key = {tilt_ < 0 ? "Left" : "Right", true};
+    if (!change.pressed.empty()) {
+        q.key = {change.pressed, true};
         queue(q);
     }
 }
@@ -247,9 +193,9 @@ void BrowserWindow::orientationMaybeChanged() {
     const bool hidden =
         emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
         visibility.hidden;
-    const bool portrait = web_portrait() != 0;
+    const bool portrait = page::portrait();
     const bool wasShown = !hidden_ && !portrait_;
-    if (hidden != hidden_ && gestured_) web_audio_running(hidden ? 0 : 1);
+    if (hidden != hidden_ && gestured_) page::setSoundRunning(!hidden);
     hidden_ = hidden;
     portrait_ = portrait;
     const bool shown = !hidden_ && !portrait_;
@@ -261,12 +207,12 @@ void BrowserWindow::orientationMaybeChanged() {
 }
 
 void BrowserWindow::toggleFullscreen() {
-    web_toggle_fullscreen();
+    page::toggleFullscreen();
 }
 
 void BrowserWindow::setClipboard(const std::string& text) {
     clipboard_ = text;
-    web_share(text.c_str());
+    page::share(text);
 }
 
 double BrowserWindow::seconds() const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/web/FingerSlots.h"
+#include "backend/web/TiltSteering.h"
 #include "platform/PlatformLayer.h"
 
 namespace varno::web {
@@ -52,8 +54,7 @@ public:
     };
     void queue(const Queued& event) { queue_.push_back(event); }
     void firstGesture();
-    // A touch identifier as a pointer number (1..), kept while the finger is down.
-    int fingerPointer(long identifier, bool down);
+    FingerSlots& fingers() { return fingers_; }
     void tilted(double degrees);
     void orientationMaybeChanged();
 
@@ -66,10 +67,10 @@ private:
     int pixelWidth_ = 1, pixelHeight_ = 1;
     float ratio_ = 1.0f;
     std::vector<Queued> queue_;
-    std::vector<long> fingers_;  // touch identifier per pointer slot, -1 when free
+    FingerSlots fingers_;
     bool gestured_ = false;
     bool hidden_ = false, portrait_ = false;
-    int tilt_ = 0;  // -1 left, 1 right, 0 level
+    TiltSteering tilt_;
     std::string clipboard_;
 };
 
