@@ -76,12 +76,10 @@ fuzz:
 	  -DVARNO_TESTS=OFF -DVARNO_WINDOWED=OFF -DVARNO_BENCH=OFF"
 	cd $(FUZZ_BUILD)/fuzz && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The windowed pictures are compared in the GCC build only: the scenery models draw several
-# random numbers within one call's arguments, which clang evaluates in another order.
 test-libcxx:
 	$(MAKE) build PACKAGES="$(PACKAGES) $(LIBCXX_PACKAGES)" BUILD=$(LIBCXX_BUILD) \
 	  CMAKE_ARGS="$(CMAKE_ARGS) -DCMAKE_CXX_COMPILER=clang++-14 -DVARNO_LIBCXX=ON -DVARNO_BENCH=OFF"
-	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS) -E '^WindowedGolden\.'
+	cd $(LIBCXX_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 check-layers:
 	./tools/check-layers
