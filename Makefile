@@ -99,3 +99,4 @@ deb: build
 
 clean:
 	rm -rf $(BUILD)
+include web/web.mk

@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/GameSetup.h"
+#include "app/EngineSetup.h"
 #include "platform/Engine.h"
-#include "platform/SqliteGameServices.h"
 #include "scenes/art/IconShapes.h"
 #include "services/AchievementProgress.h"
 #include "services/AdsManager.h"
@@ -30,14 +29,10 @@ LocalServiceControl* localServices(Engine& e) {
     return dynamic_cast<LocalServiceControl*>(&e.services());
 }
 
-// The best score the desktop service keeps for the leaderboard, from earlier runs too.
+// The best score the service keeps for the leaderboard, from earlier runs too.
 std::int64_t bestScore(Engine& e) {
-    if (const auto* kept = dynamic_cast<const SqliteGameServices*>(&e.services())) {
-        const auto it = kept->scores().find(gameSettings().services.leaderboardId);
-        if (it != kept->scores().end()) return it->second;
-    }
     const LocalServiceControl* s = localServices(e);
-    return s ? s->lastScore() : 0;
+    return s ? s->bestScore(gameSettings().services.leaderboardId) : 0;
 }
 
 bool adOnScreen(Engine& e) {

@@ -213,6 +213,7 @@ void readDesktop(const GroupReader& root, Settings& settings) {
     audio.fraction("volume", settings.volume);
     audio.fraction("effects", settings.effectsVolume);
     audio.fraction("engine", settings.engineVolume);
+    root.group("controls").flag("tilt", settings.tiltSteering);
 
     const GroupReader keys = root.group("keys");
     keys.keyList("left", settings.keys.left);

@@ -9,6 +9,7 @@
 //     "share": { "storeLink" },
 //     "window": { "width", "height", "x", "y", "fullscreen", "vsync", "frameTime" },
 //     "audio": { "volume", "effects", "engine" },
+//     "controls": { "tilt" },
 //     "keys": { "left", "right", "pause", "confirm" } }
 // Identifiers are strings, sizes whole numbers, the volume a number, key bindings arrays of names.
 #include <string>
@@ -92,7 +93,8 @@ struct Settings {
     AnalyticsSettings analytics;
     ShareSettings share;
     WindowSettings window;
-    float volume = 1.0f;  // master volume, 0..1
+    float volume = 1.0f;        // master volume, 0..1
+    bool tiltSteering = false;  // on a phone, tilting it presses the steering controls
     KeyBindings keys;
     float effectsVolume = 1.0f;  // one-shot sounds, 0..1, under the master volume
     float engineVolume = 1.0f;   // the looping sounds (engine, siren), 0..1

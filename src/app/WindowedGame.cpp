@@ -53,7 +53,7 @@ void WindowedGame::showIcon() {
     constexpr int kIconSize = 64;
     const Vec2 extent(static_cast<float>(kIconSize));
     ui::UiBatch icon;
-    ui::appIcon(icon, ui::Rect{Vec2(0.0f), extent});
+    ui::desktopIcon(icon, ui::Rect{Vec2(0.0f), extent});
     ui::Pixels pixels;
     std::string error;
     if (renderer_.drawToPixels(icon, ui::Canvas{extent, 1.0f}, kIconSize, kIconSize, pixels, error))

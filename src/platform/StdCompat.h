@@ -9,8 +9,22 @@
 #if defined(__cpp_lib_bit_cast)
 #include <bit>
 #endif
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+#endif
 
 namespace varno::compat {
+
+// The web toolchain's libc++ has its coroutine types only under std::experimental.
+#if __has_include(<coroutine>)
+using std::coroutine_handle;
+using std::suspend_always;
+#else
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+#endif
 
 template <class To, class From>
 To bitCast(const From& from) noexcept {

@@ -366,5 +366,29 @@ TEST_F(SettingsTest, FilesWithoutKeysToJudgeWarnOfNone) {
     EXPECT_EQ(loadSettings((dir_ / "missing.json").string()).unknownKeys, "");
 }
 
+// Tilt steering is for phones: off unless the settings turn it on; a wrong value keeps it off.
+TEST(SettingsTiltTest, OffByDefaultAndReadFromControls) {
+    const struct {
+        const char* json;
+        bool tilt;
+        const char* message;  // a part of the message; empty for none
+    } cases[] = {
+        {R"({})", false, ""},
+        {R"({"controls": {"tilt": true}})", true, ""},
+        {R"({"controls": {"tilt": false}})", false, ""},
+        {R"({"controls": {"tilt": "on"}})", false, "controls.tilt"},
+        {R"({"controls": true})", false, "controls"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const SettingsLoad load = parseSettings(c.json, "settings.json");
+        EXPECT_EQ(load.settings.tiltSteering, c.tilt);
+        if (*c.message)
+            EXPECT_NE(load.message.find(c.message), std::string::npos) << load.message;
+        else
+            EXPECT_EQ(load.message, "");
+    }
+}
+
 }  // namespace
 }  // namespace varno

@@ -1,6 +1,6 @@
-// varno-icons: draws the game's icon at each size the desktop asks for and writes them as PNG
-// files into a folder, OUT/NxN.png, with the scalable one as OUT/scalable.svg. The icons are drawn
-// by the game's own interface renderer in a hidden window (SDL_VIDEODRIVER=offscreen needs no
+// varno-desktop-icons: draws the game's icon at each size the desktop asks for and writes them as
+// PNG files into a folder, OUT/NxN.png, with the scalable one as OUT/scalable.svg. The icons are
+// drawn by the game's own interface renderer in a hidden window (SDL_VIDEODRIVER=offscreen needs no
 // display). The pictures are stored in the repository (tools/icons-update), so building or
 // packaging the game needs no GL driver.
 #include <SDL.h>
@@ -39,7 +39,8 @@ bool openContext(Context& c, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    c.window = SDL_CreateWindow("varno-icons", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    c.window = SDL_CreateWindow("varno-desktop-icons", 0, 0, 16, 16,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (c.window) c.gl = SDL_GL_CreateContext(c.window);
     if (!c.gl) error = SDL_GetError();
     return c.gl != nullptr;
@@ -50,7 +51,7 @@ bool writeIcon(varno::ui::UiRenderer& renderer, const varno::ui::Font& font, int
     varno::ui::UiBatch batch;
     batch.setFont(&font);
     const varno::Vec2 extent(static_cast<float>(size));
-    varno::ui::appIcon(batch, varno::ui::Rect{varno::Vec2(0.0f), extent});
+    varno::ui::desktopIcon(batch, varno::ui::Rect{varno::Vec2(0.0f), extent});
     const varno::ui::Canvas canvas{extent, 1.0f};
     varno::ui::Pixels pixels;
     if (!varno::ui::drawToPixels(renderer, batch, canvas, size, size, pixels, error)) return false;
@@ -64,7 +65,7 @@ bool writeIcon(varno::ui::UiRenderer& renderer, const varno::ui::Font& font, int
 bool writeScalable(const std::string& dir, std::string& error) {
     varno::ui::UiBatch batch;
     const varno::Vec2 extent(kSvgSize);
-    varno::ui::appIcon(batch, varno::ui::Rect{varno::Vec2(0.0f), extent});
+    varno::ui::desktopIcon(batch, varno::ui::Rect{varno::Vec2(0.0f), extent});
     const varno::ui::SvgPicture svg = varno::ui::svgOf(batch, extent);
     if (svg.skipped > 0) {
         error = std::to_string(svg.skipped) + " shapes of the icon cannot be written as SVG";
@@ -82,7 +83,7 @@ bool writeScalable(const std::string& dir, std::string& error) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "Usage: varno-icons OUT_DIR\n";
+        std::cerr << "Usage: varno-desktop-icons OUT_DIR\n";
         return 2;
     }
     std::string error;
@@ -91,17 +92,17 @@ int main(int argc, char** argv) {
     varno::ui::UiRenderer renderer;
     if (!openContext(context, error) || !font.load(kFontPath, error) ||
         !renderer.init(font, false, error)) {
-        std::cerr << "varno-icons: " << error << "\n";
+        std::cerr << "varno-desktop-icons: " << error << "\n";
         return 1;
     }
     for (int size : kSizes) {
         if (!writeIcon(renderer, font, size, argv[1], error)) {
-            std::cerr << "varno-icons: " << error << "\n";
+            std::cerr << "varno-desktop-icons: " << error << "\n";
             return 1;
         }
     }
     if (!writeScalable(argv[1], error)) {
-        std::cerr << "varno-icons: " << error << "\n";
+        std::cerr << "varno-desktop-icons: " << error << "\n";
         return 1;
     }
     return 0;

@@ -1,12 +1,21 @@
 #pragma once
-// The game's own icon, drawn from the interface's shapes: the red coupe on a highway under a
-// blue sky with a coin overhead, on a rounded tile. Used for the window and the installed icons.
+// The game's icons, drawn with the game's own shapes: the red car on the highway with a coin.
 #include "platform/ui/UiBatch.h"
+
+namespace varno::ui::shapes {
+
+// For a phone's home screen: the car at dusk. It fills the whole square (maskable: a launcher
+// may cut it to any shape), and what matters stays inside the middle circle of 80 % of the side.
+void appIcon(UiBatch& b, const Rect& square);
+
+}  // namespace varno::ui::shapes
 
 namespace varno::ui {
 
-// Draws the icon fitted to the square of side min(w, h) centred in `area` (canvas units, y up).
-// Only plain shapes are used (boxes, circles, stars), so any painter of those can draw it.
-void appIcon(UiBatch& batch, const Rect& area);
+// For the desktop (the window, the installed hicolor and scalable icons): the car under a blue
+// sky on a rounded tile with clear corners, as desktop icon themes draw their icons. Fitted to
+// the square of side min(w, h) centred in `area`. Only plain shapes (boxes, circles, stars), so
+// it can be written as SVG too.
+void desktopIcon(UiBatch& batch, const Rect& area);
 
 }  // namespace varno::ui

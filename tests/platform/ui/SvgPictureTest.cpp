@@ -98,7 +98,7 @@ TEST(SvgPicture, WhatNeedsTheRendererIsCountedAndLeftOut) {
 // The installed scalable icon is this drawing: every shape of it must be writable.
 TEST(SvgPicture, TheGameIconIsWholeInSvg) {
     UiBatch batch;
-    appIcon(batch, Rect{Vec2(0.0f), Vec2(256.0f)});
+    desktopIcon(batch, Rect{Vec2(0.0f), Vec2(256.0f)});
     const SvgPicture svg = svgOf(batch, Vec2(256.0f));
     EXPECT_EQ(svg.skipped, 0);
     EXPECT_GT(batch.vertices().size(), 60u);
