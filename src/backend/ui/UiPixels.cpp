@@ -1,6 +1,6 @@
 #include "backend/ui/UiPixels.h"
 
-#include <epoxy/gl.h>
+#include "backend/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstring>
