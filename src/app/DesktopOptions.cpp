@@ -58,13 +58,11 @@ double inTenths(float volume) {
     return static_cast<double>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 10.0f)) / 10.0;
 }
 
-bool saveDesktopOptions(const std::string& path, const DesktopOptions& o, std::string& error) {
-    return saveSettingsValues(path,
-                              {{"audio", "effects", inTenths(o.effects)},
-                               {"audio", "engine", inTenths(o.engine)},
-                               {"window", "fullscreen", o.fullscreen},
-                               {"window", "frameTime", o.frameTime}},
-                              error);
+std::vector<SettingValue> desktopOptionValues(const DesktopOptions& o) {
+    return {{"audio", "effects", inTenths(o.effects)},
+            {"audio", "engine", inTenths(o.engine)},
+            {"window", "fullscreen", o.fullscreen},
+            {"window", "frameTime", o.frameTime}};
 }
 
 }  // namespace varno

@@ -3,7 +3,10 @@
 // hands them to the game and reads them back: through the engine's settings, never the Profile.
 #include <string>
 
+#include <vector>
+
 #include "app/Settings.h"
+#include "app/SettingsWriter.h"
 
 namespace varno {
 
@@ -23,7 +26,7 @@ void publishDesktopOptions(Engine& engine, const DesktopOptions& options);
 // What the game holds now; values it cannot read keep those of `fallback`.
 DesktopOptions desktopOptionsOf(const Engine& engine, const DesktopOptions& fallback);
 
-// Stores them in the settings file as the window's state is stored (SettingsWriter.h).
-bool saveDesktopOptions(const std::string& path, const DesktopOptions& options, std::string& error);
+// The values that store them, as the window's state is stored (SettingsWriter.h).
+std::vector<SettingValue> desktopOptionValues(const DesktopOptions& options);
 
 }  // namespace varno

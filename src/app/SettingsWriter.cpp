@@ -59,22 +59,36 @@ bool replaceWhole(const fs::path& path, const std::string& text, std::string& er
     return false;
 }
 
+std::string withValues(json& root, const std::vector<SettingValue>& values) {
+    for (const SettingValue& v : values) {
+        json& group = root[v.group];
+        if (!group.is_object()) group = json::object();
+        std::visit([&](auto value) { group[v.key] = value; }, v.value);
+    }
+    return root.dump(2) + "\n";
+}
+
 }  // namespace
 
 bool saveSettingsValues(const std::string& path, const std::vector<SettingValue>& values,
                         std::string& error) {
     json root;
     std::string fault;
-    if (readCurrent(path, root, fault)) {
-        for (const SettingValue& v : values) {
-            json& group = root[v.group];
-            if (!group.is_object()) group = json::object();
-            std::visit([&](auto value) { group[v.key] = value; }, v.value);
-        }
-        if (replaceWhole(path, root.dump(2) + "\n", fault)) return true;
-    }
+    if (readCurrent(path, root, fault) && replaceWhole(path, withValues(root, values), fault))
+        return true;
     error = "settings file \"" + path + "\" " + fault;
     return false;
+}
+
+bool updateSettingsText(const std::string& text, const std::vector<SettingValue>& values,
+                        std::string& updated, std::string& error) {
+    json root = text.empty() ? json::object() : json::parse(text, nullptr, false);
+    if (!root.is_object()) {
+        error = "the stored settings hold no JSON object, so they are left as they are";
+        return false;
+    }
+    updated = withValues(root, values);
+    return true;
 }
 
 bool saveWindowSettings(const std::string& path, const WindowSettings& window, std::string& error) {

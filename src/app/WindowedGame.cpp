@@ -40,7 +40,11 @@ WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const art::Ar
     if (!renderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
     showIcon();
-    settingsPath_ = cli.settings.empty() ? defaultSettingsPath() : cli.settings;
+    const std::string settingsPath = cli.settings.empty() ? defaultSettingsPath() : cli.settings;
+    if (!settingsPath.empty())
+        saveSettings_ = [settingsPath](const std::vector<SettingValue>& values, std::string& error) {
+            return saveSettingsValues(settingsPath, values, error);
+        };
     options_ = desktopOptionsOf(engine_, DesktopOptions{});
     applyOptions();
     frameTimes_.reserve(kKeptFrameTimes);
@@ -81,7 +85,7 @@ void WindowedGame::applyOptions() {
     if (wanted == options_) return;
     options_ = wanted;
     std::string error;
-    if (!settingsPath_.empty() && !saveDesktopOptions(settingsPath_, wanted, error))
+    if (saveSettings_ && !saveSettings_(desktopOptionValues(wanted), error))
         log::warn(error + "; the settings are kept for this run only");
 }
 

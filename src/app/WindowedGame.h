@@ -13,6 +13,7 @@
 #include "app/DesktopOptions.h"
 #include "app/Overlays.h"
 #include "app/Settings.h"
+#include "app/SettingsWriter.h"
 #include "app/WindowInput.h"
 #include "backend/audio/AudioMixer.h"
 #include "backend/gl/GlRenderer.h"
@@ -38,6 +39,9 @@ public:
     bool ready(std::string& error) const;
     // Frames at the real clock until the game quits, the window closes or --frames is reached.
     void run();
+    // Where the settings panel's choices are kept; the settings file (--settings or the default
+    // path) unless told otherwise.
+    void keepSettingsIn(SettingsSink sink) { saveSettings_ = std::move(sink); }
 
     void stepFrame(float dt) override;
     bool screenshot(const std::string& path, std::string& error) override;
@@ -84,7 +88,7 @@ private:
     audio::AudioMixer audio_;
     std::string clipboard_;   // the text last exchanged with the system clipboard
     DesktopOptions options_;  // as last applied
-    std::string settingsPath_;
+    SettingsSink saveSettings_;
 };
 
 }  // namespace varno

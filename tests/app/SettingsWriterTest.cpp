@@ -85,6 +85,30 @@ TEST(SettingsWriter, AFileItCannotTakeIsLeftUntouched) {
     EXPECT_THAT(error, HasSubstr(dir.path()));
 }
 
+// The browser keeps its settings as a text in the page's storage: the same update, on text.
+TEST(SettingsWriter, StoredTextGainsTheValuesAndKeepsTheRest) {
+    const std::vector<SettingValue> values = {{"audio", "effects", 0.7}, {"window", "frameTime", true}};
+    std::string updated, error;
+    ASSERT_TRUE(updateSettingsText("", values, updated, error)) << error;
+    EXPECT_TRUE(parseSettings(updated, "stored").message.empty()) << updated;
+    EXPECT_THAT(updated, HasSubstr("\"effects\": 0.7"));
+
+    const std::string mine = R"({"controls": {"tilt": true}, "audio": {"engine": 0.2}})";
+    ASSERT_TRUE(updateSettingsText(mine, values, updated, error)) << error;
+    EXPECT_LT(updated.find("controls"), updated.find("audio")) << "keys keep their order";
+    EXPECT_THAT(updated, HasSubstr("\"tilt\": true"));
+    EXPECT_THAT(updated, HasSubstr("\"engine\": 0.2"));
+    EXPECT_THAT(updated, HasSubstr("\"frameTime\": true"));
+
+    for (const std::string& text : {std::string("{ broken"), std::string("[1, 2]")}) {
+        SCOPED_TRACE(text);
+        updated = "unchanged";
+        EXPECT_FALSE(updateSettingsText(text, values, updated, error));
+        EXPECT_EQ(updated, "unchanged");
+        EXPECT_THAT(error, HasSubstr("no JSON object"));
+    }
+}
+
 TEST(SettingsReader, AWindowPositionNeedsBothGoodCoordinates) {
     const test::TempDir dir;
     struct Case {

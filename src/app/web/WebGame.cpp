@@ -6,7 +6,9 @@
 #include <ctime>
 
 #include "app/CommandLine.h"
+#include "app/DesktopOptions.h"
 #include "app/EngineSetup.h"
+#include "app/SettingsWriter.h"
 #include "platform/GameServices.h"
 #include "platform/Log.h"
 #include "platform/TextProfileStore.h"
@@ -31,6 +33,18 @@ Settings storedSettings(const TextStorage& storage) {
     return load.settings;
 }
 
+// The settings panel's choices go back into the page's storage, beside what is stored there.
+SettingsSink storageSink(TextStorage& storage) {
+    return [&storage](const std::vector<SettingValue>& values, std::string& error) {
+        std::string updated;
+        if (!updateSettingsText(storage.read(kSettingsKey).value_or(""), values, updated, error))
+            return false;
+        if (storage.write(kSettingsKey, updated)) return true;
+        error = std::string("browser storage refused ") + kSettingsKey;
+        return false;
+    };
+}
+
 // The Profile in the page's storage; the local game service and ads, as in the desktop's window.
 std::unique_ptr<Engine> browserEngine(TextStorage& storage, const CommandLine& cli,
                                       const Settings& settings) {
@@ -42,7 +56,9 @@ std::unique_ptr<Engine> browserEngine(TextStorage& storage, const CommandLine& c
     ads->loadDelay = kAdLoadSeconds;
     if (!interstitialsFilled(cli, settings)) ads->setFill(AdKind::Interstitial, false);
     services.ads = std::move(ads);
-    return makeEngine(std::move(services), settings);
+    auto engine = makeEngine(std::move(services), settings);
+    publishDesktopOptions(*engine, desktopOptionsOf(settings, settings.window.fullscreen));
+    return engine;
 }
 
 // clang-format off
@@ -72,6 +88,7 @@ std::unique_ptr<WebGame> WebGame::start(std::string& error) {
     g->art_.emplace(art::gameArt());
     g->game_ = std::make_unique<WindowedGame>(*g->engine_, *g->window_, *g->art_, cli, settings);
     if (!g->game_->ready(error)) return nullptr;
+    g->game_->keepSettingsIn(storageSink(g->storage_));
     g->frameMs_.reserve(kFrameTimesKept);
     g->console_ = std::make_unique<Console>(*g->engine_, *g->game_, g->out_, g->err_);
     g->engine_->loadScene(kMenuScene);

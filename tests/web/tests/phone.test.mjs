@@ -115,6 +115,25 @@ test("a drive ends with results that bank its coins, and a reload keeps them", a
   await context.close();
 });
 
+test("the settings panel's choices are kept in the page's storage across a reload", async () => {
+  const { context, page, errors } = await h.phone(browser);
+  await h.openGame(page, site.url);
+  await h.waitFor(page, "$GarageSplash.activeInHierarchy", "false", 30000);
+  await h.lines(page, "click $OpenSettings", "click $EngineDown", "click $FrameTime",
+    "expect $EngineBar.value == 0.9", "expect $FrameTimeState.text == ON", "step 2");
+  const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("varno.settings")));
+  assert.equal(stored.audio.engine, 0.9);
+  assert.equal(stored.window.frameTime, true);
+
+  await page.reload();
+  await page.evaluate(() => globalThis.varno.ready);
+  await h.waitFor(page, "$GarageSplash.activeInHierarchy", "false", 30000);
+  await h.lines(page, "click $OpenSettings", "expect $EngineBar.value == 0.9",
+    "expect $FrameTimeState.text == ON");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("damaged stored data is kept aside for a fresh profile, with a message", async () => {
   const { context, page } = await h.phone(browser);
   await h.openGame(page, site.url);
