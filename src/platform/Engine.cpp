@@ -169,6 +169,7 @@ void Engine::frame(float dt) {
     clock_.advance(dt);
     time_.deltaTime = scaled;
     ads_->update(dt);
+    physics_.noticeResizes();
 
     life_.runStarts();
     life_.runPhysics(time_, scaled);

@@ -67,6 +67,7 @@ void LifeCycle::wake(GameObject& root) {
 bool LifeCycle::activationChanged(GameObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     root.refreshHierarchy(parentActive);
+    physics_.activationChanged(root);
     physics_.endInactiveContacts();
     return !held_;
 }

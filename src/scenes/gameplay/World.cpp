@@ -36,7 +36,7 @@ void buildTrafficGenerator(Engine& engine) {
 void buildCamera(Engine& engine, CarMovement* car) {
     GameObject& camera = engine.createObject("Main Camera");
     camera.tag = "MainCamera";
-    camera.localPosition = kCameraStart;
+    camera.setLocalPosition(kCameraStart);
     camera.setEulerAngles(Vec3(kCameraPitch, 0.0f, 0.0f));
     camera.addComponent<Camera>().fieldOfView = kCameraFieldOfView;
     camera.addComponent<AudioSource>();
@@ -48,7 +48,7 @@ void buildCamera(Engine& engine, CarMovement* car) {
 
 void buildCheckpointGate(Engine& engine) {
     GameObject& gate = engine.createObject("CheckpointGate");
-    gate.localPosition = kGateStart;
+    gate.setLocalPosition(kGateStart);
     gate.addComponent<Model>().mesh = meshes::kGate;
     gate.addComponent<CheckPointScript>();
 }
