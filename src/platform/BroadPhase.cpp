@@ -1,6 +1,5 @@
 #include "platform/BroadPhase.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/Physics.h"
@@ -8,10 +7,12 @@
 namespace varno {
 namespace {
 
-constexpr float kCellWidth = 1.4f;   // the lanes' spacing
-constexpr float kCellLength = 4.0f;  // about a car
-constexpr std::size_t kBuckets = 4096;
-constexpr float kFarthest = 1e6f;  // beyond, cell numbers would overflow: such a box is big
+// The fine cells are the lanes' spacing by about a car; the coarse ones hold a slab of the road
+// in a few.
+constexpr float kCellWidth[] = {1.4f, 32.0f};
+constexpr float kCellLength[] = {4.0f, 32.0f};
+constexpr std::size_t kBuckets = 4096;  // per level
+constexpr float kFarthest = 1e6f;       // beyond, cell numbers would overflow: such a box is huge
 constexpr int kMostQueryCells = 256;
 
 void link(BroadPhase::Entry::Link& l, BroadPhase::Entry::Link*& head) {
@@ -28,39 +29,52 @@ void unlink(BroadPhase::Entry::Link& l) {
     l.prev = nullptr;
 }
 
+// Few boxes answer a query: an insertion sort without the library's block moves.
+void sortByOrder(std::vector<BoxCollider*>& boxes, std::uint32_t (*order)(const BoxCollider*)) {
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        BoxCollider* b = boxes[i];
+        const std::uint32_t key = order(b);
+        std::size_t j = i;
+        for (; j > 0 && order(boxes[j - 1]) > key; --j)
+            boxes[j] = boxes[j - 1];
+        boxes[j] = b;
+    }
+}
+
 }  // namespace
 
-BroadPhase::BroadPhase() : buckets_(kBuckets, nullptr) {}
+BroadPhase::BroadPhase() : buckets_(kBuckets * kLevels, nullptr) {}
 
-bool BroadPhase::cellsOf(const Vec3& lo, const Vec3& hi, Cells& cells) {
+bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells) {
     // Written so that a NaN fails too.
     if (!(lo.x >= -kFarthest && hi.x <= kFarthest && lo.z >= -kFarthest && hi.z <= kFarthest))
         return false;
-    cells.x0 = static_cast<int>(std::floor(lo.x / kCellWidth));
-    cells.x1 = static_cast<int>(std::floor(hi.x / kCellWidth));
-    cells.z0 = static_cast<int>(std::floor(lo.z / kCellLength));
-    cells.z1 = static_cast<int>(std::floor(hi.z / kCellLength));
+    cells.x0 = static_cast<int>(std::floor(lo.x / kCellWidth[level]));
+    cells.x1 = static_cast<int>(std::floor(hi.x / kCellWidth[level]));
+    cells.z0 = static_cast<int>(std::floor(lo.z / kCellLength[level]));
+    cells.z1 = static_cast<int>(std::floor(hi.z / kCellLength[level]));
     return cells.x0 <= cells.x1 && cells.z0 <= cells.z1;
 }
 
-std::size_t BroadPhase::bucket(int x, int z) {
+std::size_t BroadPhase::bucket(int level, int x, int z) {
     const auto h =
         static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return h & (kBuckets - 1);
+    return static_cast<std::size_t>(level) * kBuckets + (h & (kBuckets - 1));
 }
 
 void BroadPhase::place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec3& hi) {
     Cells cells{};
-    const bool fits = cellsOf(lo, hi, cells) && cells.count() <= kMostCells;
-    if (fits && entry.linked > 0 && cells.x0 == entry.x0 && cells.x1 == entry.x1 &&
-        cells.z0 == entry.z0 && cells.z1 == entry.z1)
-        return;
-    if (!fits && entry.big) return;
+    int level = 0;
+    while (level < kLevels && !(cellsOf(level, lo, hi, cells) && cells.count() <= kMostCells))
+        ++level;
+    const bool same = level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 &&
+                                           cells.z0 == entry.z0 && cells.z1 == entry.z1);
+    if (level == entry.level && same) return;
     takeOut(entry);
-    if (!fits) {
+    entry.level = level;
+    if (level == kLevels) {
         entry.links[0].owner = &box;
-        link(entry.links[0], big_);
-        entry.big = true;
+        link(entry.links[0], huge_);
         return;
     }
     entry.x0 = cells.x0;
@@ -71,15 +85,15 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec
         for (int z = cells.z0; z <= cells.z1; ++z) {
             Entry::Link& l = entry.links[static_cast<std::size_t>(entry.linked++)];
             l.owner = &box;
-            link(l, buckets_[bucket(x, z)]);
+            link(l, buckets_[bucket(level, x, z)]);
         }
 }
 
 void BroadPhase::takeOut(Entry& entry) {
-    if (entry.big) unlink(entry.links[0]);
+    if (entry.level == kLevels) unlink(entry.links[0]);
     for (int i = 0; i < entry.linked; ++i)
         unlink(entry.links[static_cast<std::size_t>(i)]);
-    entry.big = false;
+    entry.level = -1;
     entry.linked = 0;
 }
 
@@ -94,16 +108,19 @@ void BroadPhase::collect(const Entry::Link* l, std::vector<BoxCollider*>& out) c
 
 bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*>& out) const {
     out.clear();
-    Cells cells{};
-    if (!cellsOf(lo, hi, cells) || cells.count() > kMostQueryCells) return false;
+    Cells cells[kLevels]{};
+    for (int level = 0; level < kLevels; ++level)
+        if (!cellsOf(level, lo, hi, cells[level]) || cells[level].count() > kMostQueryCells)
+            return false;
     ++query_;
-    collect(big_, out);
-    for (int x = cells.x0; x <= cells.x1; ++x)
-        for (int z = cells.z0; z <= cells.z1; ++z)
-            collect(buckets_[bucket(x, z)], out);
-    std::sort(out.begin(), out.end(), [](const BoxCollider* a, const BoxCollider* b) {
-        return a->grid_.order < b->grid_.order;
-    });
+    collect(huge_, out);
+    for (int level = 0; level < kLevels; ++level) {
+        const Cells& c = cells[level];
+        for (int x = c.x0; x <= c.x1; ++x)
+            for (int z = c.z0; z <= c.z1; ++z)
+                collect(buckets_[bucket(level, x, z)], out);
+    }
+    sortByOrder(out, [](const BoxCollider* b) { return b->grid_.order; });
     return true;
 }
 
