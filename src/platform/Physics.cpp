@@ -108,8 +108,10 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     const float len = glm::length(direction);
     if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
     const Vec3 end = origin + direction / len * maxDistance;
-    return firstHit(near(glm::min(origin, end), glm::max(origin, end)), origin, direction,
-                    maxDistance, hit);
+    const bool found = firstHit(near(glm::min(origin, end), glm::max(origin, end)), origin,
+                                direction, maxDistance, hit);
+    if (watch_) watch_(origin, direction, maxDistance, found, hit);
+    return found;
 }
 
 bool Physics::raycastEveryBox(const Vec3& origin, const Vec3& direction, float maxDistance,

@@ -1,6 +1,7 @@
 #pragma once
 // Box colliders, ray queries and trigger contacts.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,10 @@ public:
                          RaycastHit& hit) const;
     // Off, every query tests every box (to compare the two).
     void useBroadPhase(bool on) { broadPhase_ = on; }
+    // Told of every ray query and its answer, for checks that compare answers.
+    using RayWatch = std::function<void(const Vec3& origin, const Vec3& direction,
+                                        float maxDistance, bool found, const RaycastHit& hit)>;
+    void watchRays(RayWatch watch) { watch_ = std::move(watch); }
 
     // Looks for new overlaps and reports them as trigger contacts (one of the pair a trigger).
     void detectContacts();
@@ -102,6 +107,7 @@ private:
     mutable std::vector<BoxCollider*> nearby_;  // a query's candidates
     mutable BroadPhase grid_;
     std::uint32_t registered_ = 0;
+    RayWatch watch_;
     bool broadPhase_ = true;
 };
 
