@@ -111,7 +111,9 @@ void Engine::activationChanged(GameObject& root) {
 }
 
 void Engine::enableChanged(Behaviour& b) {
-    if (life_.held() || b.gameObject().isTemplate()) return;
+    if (b.gameObject().isTemplate()) return;
+    life_.sync(b);
+    if (life_.held()) return;
     CallScope scope(*this);
     life_.enableChanged(b);
 }

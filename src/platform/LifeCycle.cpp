@@ -24,6 +24,9 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return nullptr;
     behaviours_.push_back(b);
+    b->made_ = ++made_;
+    stepped_.reserve(behaviours_.capacity());
+    sync(*b);
     return !held_ && object.activeInHierarchy_ ? b : nullptr;
 }
 
@@ -52,6 +55,7 @@ void LifeCycle::wake(GameObject& root) {
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(root.components_[i].get());
         if (!b) continue;
+        sync(*b);
         if (active)
             wakeBehaviour(*b);
         else {
@@ -67,9 +71,34 @@ void LifeCycle::wake(GameObject& root) {
 bool LifeCycle::activationChanged(GameObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     root.refreshHierarchy(parentActive);
+    syncTree(root);
     physics_.activationChanged(root);
     physics_.endInactiveContacts();
     return !held_;
+}
+
+void LifeCycle::sync(Behaviour& b) {
+    if (b.made_ == 0 || b.stepped_ == b.isActiveAndEnabled()) return;
+    const auto at =
+        std::lower_bound(stepped_.begin(), stepped_.end(), b.made_,
+                         [](const Behaviour* x, std::uint64_t m) { return x->made_ < m; });
+    b.stepped_ = !b.stepped_;
+    if (b.stepped_)
+        stepped_.insert(at, &b);
+    else
+        stepped_.erase(at);
+    if (!b.started_ && b.stepped_)
+        ++unstarted_;
+    else if (!b.started_)
+        --unstarted_;
+    ++steppedChanges_;
+}
+
+void LifeCycle::syncTree(GameObject& root) {
+    for (const auto& c : root.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sync(*b);
+    for (GameObject* child : root.children_)
+        syncTree(*child);
 }
 
 void LifeCycle::enableChanged(Behaviour& b) {
@@ -97,6 +126,7 @@ void LifeCycle::remove(GameObject& root) {
             scheduler_.stopAll(*b);
             if (b->awoken_) b->onDestroy();
             b->destroyed_ = true;
+            sync(*b);
         }
         dropCollider(*c);
     }
@@ -115,6 +145,7 @@ void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed_) {
                 if (b->awoken_) b->onDestroy();
                 b->destroyed_ = true;
+                sync(*b);
             }
     for (GameObject* o : doomed)
         for (auto& c : o->components_)
@@ -127,16 +158,35 @@ void LifeCycle::dropDestroyed() {
 
 // --- the frame's steps ------------------------------------------------------------------
 
-void LifeCycle::runStarts() {
-    // Behaviours made by a set-up start in the next frame, like those made later in the frame.
-    const std::size_t madeBefore = behaviours_.size();
-    for (std::size_t i = 0; i < madeBefore && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b->started_ && b->isActiveAndEnabled()) {
-            b->started_ = true;
-            b->start();
+template <class Step>
+void LifeCycle::stepEach(std::uint64_t madeBefore, Step&& step) {
+    std::size_t i = 0;
+    while (i < stepped_.size() && stepped_[i]->made_ < madeBefore) {
+        Behaviour* b = stepped_[i];
+        const std::uint64_t changes = steppedChanges_;
+        step(*b);
+        if (changes == steppedChanges_) {
+            ++i;
+            continue;
         }
+        // The list changed under the step: go on after the one just stepped.
+        i = static_cast<std::size_t>(
+            std::upper_bound(stepped_.begin(), stepped_.end(), b->made_,
+                             [](std::uint64_t m, const Behaviour* x) { return m < x->made_; }) -
+            stepped_.begin());
     }
+}
+
+void LifeCycle::runStarts() {
+    if (unstarted_ == 0) return;
+    // Behaviours made by a set-up start in the next frame, like those made later in the frame.
+    stepEach(made_ + 1, [this](Behaviour& b) {
+        if (!b.started_ && b.isActiveAndEnabled()) {
+            b.started_ = true;
+            --unstarted_;
+            b.start();
+        }
+    });
 }
 
 void LifeCycle::runPhysics(Time& time, float scaledDt) {
@@ -147,20 +197,18 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
         fixedAccumulator_ -= step;
         ++steps;
         time.deltaTime = step;
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
-        }
+        stepEach(made_ + 1, [](Behaviour& b) {
+            if (b.started_ && b.isActiveAndEnabled()) b.fixedUpdate();
+        });
         physics_.detectContacts();
     }
     if (steps == kMaxPhysicsStepsPerFrame) fixedAccumulator_ = 0.0f;
 }
 
 void LifeCycle::runUpdates() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) b->update();
-    }
+    stepEach(made_ + 1, [](Behaviour& b) {
+        if (b.started_ && b.isActiveAndEnabled()) b.update();
+    });
 }
 
 }  // namespace varno

@@ -4,7 +4,11 @@
 // component with the service it needs (box colliders join the physics queries).
 //
 // Behaviours are stepped in creation order; one made during a step is stepped from the next frame.
+// The steps walk only the behaviours that are enabled on objects active in the hierarchy, a list
+// kept as behaviours and objects are switched on and off, so pooled copies waiting off the road
+// cost a frame nothing.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace varno {
@@ -48,13 +52,18 @@ public:
     bool activationChanged(GameObject& root);
     // A behaviour's own flag changed (never while held, never on a template).
     void enableChanged(Behaviour& b);
+    // Brings the behaviour's place in the stepped list in line with its flags.
+    void sync(Behaviour& b);
     void applicationPaused(bool paused);
     // A removed object tree: disable and destroy, children first.
     void remove(GameObject& root);
     // A scene's objects unloaded together: every disable first, then every destroy.
     void unload(const std::vector<GameObject*>& doomed);
     void dropDestroyed();
-    void clear() { behaviours_.clear(); }
+    void clear() {
+        behaviours_.clear();
+        stepped_.clear();
+    }
 
     // --- the frame's steps --------------------------------------------------------------
     void runStarts();
@@ -64,10 +73,19 @@ public:
 private:
     void sleepBehaviour(Behaviour& b);
     void dropCollider(Component& c);
+    void syncTree(GameObject& root);
+    // Calls step on each stepped behaviour made before `madeBefore`, in creation order, as each
+    // stands when its turn comes: one a step switches on or off is seen or skipped as it should.
+    template <class Step>
+    void stepEach(std::uint64_t madeBefore, Step&& step);
 
     Physics& physics_;
     Scheduler& scheduler_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> stepped_;  // in creation order
+    std::uint64_t made_ = 0;
+    std::uint64_t steppedChanges_ = 0;
+    std::size_t unstarted_ = 0;  // stepped behaviours whose set-up has not run
     float fixedAccumulator_ = 0.0f;
     bool held_ = false;
 };
