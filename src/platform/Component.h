@@ -76,8 +76,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroyed_ = false;
-    bool stepped_ = false;    // in the engine's list of behaviours the frame steps
-    std::uint64_t made_ = 0;  // creation order among the engine's behaviours, from 1
+    bool stepped_ = false;         // marked among the behaviours the frame steps
+    std::size_t slot_ = SIZE_MAX;  // its place in the engine's creation order
 };
 
 }  // namespace varno

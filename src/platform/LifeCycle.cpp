@@ -1,6 +1,8 @@
 #include "platform/LifeCycle.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -23,9 +25,9 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     if (auto* bc = dynamic_cast<BoxCollider*>(&component)) physics_.add(bc);
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return nullptr;
+    b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
-    b->made_ = ++made_;
-    stepped_.reserve(behaviours_.capacity());
+    stepped_.resize((behaviours_.capacity() + 63) / 64, 0);
     sync(*b);
     return !held_ && object.activeInHierarchy_ ? b : nullptr;
 }
@@ -78,20 +80,31 @@ bool LifeCycle::activationChanged(GameObject& root) {
 }
 
 void LifeCycle::sync(Behaviour& b) {
-    if (b.made_ == 0 || b.stepped_ == b.isActiveAndEnabled()) return;
-    const auto at =
-        std::lower_bound(stepped_.begin(), stepped_.end(), b.made_,
-                         [](const Behaviour* x, std::uint64_t m) { return x->made_ < m; });
+    if (b.slot_ == SIZE_MAX || b.stepped_ == b.isActiveAndEnabled()) return;
     b.stepped_ = !b.stepped_;
-    if (b.stepped_)
-        stepped_.insert(at, &b);
-    else
-        stepped_.erase(at);
+    mark(b.slot_, b.stepped_);
     if (!b.started_ && b.stepped_)
         ++unstarted_;
     else if (!b.started_)
         --unstarted_;
-    ++steppedChanges_;
+}
+
+void LifeCycle::mark(std::size_t slot, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    if (on)
+        stepped_[slot / 64] |= bit;
+    else
+        stepped_[slot / 64] &= ~bit;
+}
+
+std::size_t LifeCycle::nextMarked(std::size_t from, std::size_t end) const {
+    while (from < end) {
+        const std::uint64_t word = stepped_[from / 64] >> (from % 64);
+        if (word != 0)
+            return std::min(end, from + static_cast<std::size_t>(std::countr_zero(word)));
+        from = (from / 64 + 1) * 64;
+    }
+    return end;
 }
 
 void LifeCycle::syncTree(GameObject& root) {
@@ -153,34 +166,28 @@ void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
 }
 
 void LifeCycle::dropDestroyed() {
+    const std::size_t before = behaviours_.size();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    if (behaviours_.size() == before) return;
+    std::fill(stepped_.begin(), stepped_.end(), 0);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->slot_ = i;
+        if (behaviours_[i]->stepped_) mark(i, true);
+    }
 }
 
 // --- the frame's steps ------------------------------------------------------------------
 
 template <class Step>
-void LifeCycle::stepEach(std::uint64_t madeBefore, Step&& step) {
-    std::size_t i = 0;
-    while (i < stepped_.size() && stepped_[i]->made_ < madeBefore) {
-        Behaviour* b = stepped_[i];
-        const std::uint64_t changes = steppedChanges_;
-        step(*b);
-        if (changes == steppedChanges_) {
-            ++i;
-            continue;
-        }
-        // The list changed under the step: go on after the one just stepped.
-        i = static_cast<std::size_t>(
-            std::upper_bound(stepped_.begin(), stepped_.end(), b->made_,
-                             [](std::uint64_t m, const Behaviour* x) { return m < x->made_; }) -
-            stepped_.begin());
-    }
+void LifeCycle::stepEach(std::size_t count, Step&& step) {
+    for (std::size_t i = nextMarked(0, count); i < count; i = nextMarked(i + 1, count))
+        step(*behaviours_[i]);
 }
 
 void LifeCycle::runStarts() {
     if (unstarted_ == 0) return;
     // Behaviours made by a set-up start in the next frame, like those made later in the frame.
-    stepEach(made_ + 1, [this](Behaviour& b) {
+    stepEach(behaviours_.size(), [this](Behaviour& b) {
         if (!b.started_ && b.isActiveAndEnabled()) {
             b.started_ = true;
             --unstarted_;
@@ -197,7 +204,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
         fixedAccumulator_ -= step;
         ++steps;
         time.deltaTime = step;
-        stepEach(made_ + 1, [](Behaviour& b) {
+        stepEach(behaviours_.size(), [](Behaviour& b) {
             if (b.started_ && b.isActiveAndEnabled()) b.fixedUpdate();
         });
         physics_.detectContacts();
@@ -206,7 +213,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 }
 
 void LifeCycle::runUpdates() {
-    stepEach(made_ + 1, [](Behaviour& b) {
+    stepEach(behaviours_.size(), [](Behaviour& b) {
         if (b.started_ && b.isActiveAndEnabled()) b.update();
     });
 }

@@ -4,9 +4,9 @@
 // component with the service it needs (box colliders join the physics queries).
 //
 // Behaviours are stepped in creation order; one made during a step is stepped from the next frame.
-// The steps walk only the behaviours that are enabled on objects active in the hierarchy, a list
-// kept as behaviours and objects are switched on and off, so pooled copies waiting off the road
-// cost a frame nothing.
+// The steps visit only the behaviours that are enabled on objects active in the hierarchy, marked
+// in a bit set as behaviours and objects are switched on and off, so pooled copies waiting off
+// the road cost a frame next to nothing.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -63,6 +63,7 @@ public:
     void clear() {
         behaviours_.clear();
         stepped_.clear();
+        unstarted_ = 0;
     }
 
     // --- the frame's steps --------------------------------------------------------------
@@ -74,18 +75,19 @@ private:
     void sleepBehaviour(Behaviour& b);
     void dropCollider(Component& c);
     void syncTree(GameObject& root);
-    // Calls step on each stepped behaviour made before `madeBefore`, in creation order, as each
-    // stands when its turn comes: one a step switches on or off is seen or skipped as it should.
+    void mark(std::size_t slot, bool on);
+    // The first marked slot at or after `from`, or `end`.
+    std::size_t nextMarked(std::size_t from, std::size_t end) const;
+    // Calls step on each marked behaviour among the first `count`, in creation order, as the
+    // marks stand when its turn comes: one a step switches on or off is seen or skipped.
     template <class Step>
-    void stepEach(std::uint64_t madeBefore, Step&& step);
+    void stepEach(std::size_t count, Step&& step);
 
     Physics& physics_;
     Scheduler& scheduler_;
     std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> stepped_;  // in creation order
-    std::uint64_t made_ = 0;
-    std::uint64_t steppedChanges_ = 0;
-    std::size_t unstarted_ = 0;  // stepped behaviours whose set-up has not run
+    std::vector<std::uint64_t> stepped_;  // a bit per slot of behaviours_
+    std::size_t unstarted_ = 0;           // marked behaviours whose set-up has not run
     float fixedAccumulator_ = 0.0f;
     bool held_ = false;
 };
