@@ -16,6 +16,7 @@ Engine::Engine(EngineServices s)
       tree_(*this, life_, scheduler_),
       loader_(*this, tree_, life_) {
     resetAllStatics();
+    Sequence::reserveFrames();
     store_->holdWrites();
 }
 

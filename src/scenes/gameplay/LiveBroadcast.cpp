@@ -56,6 +56,8 @@ void buildLiveBroadcast(Engine& engine, CarMovement& car) {
     broadcast.newsUI = &news;
     broadcast.livePlate = &circle;
     broadcast.heliANim = &heli.addComponent<Animator>();
+    // Its flag exists from the start, so the first broadcast of a drive allocates nothing.
+    broadcast.heliANim->setBool("helicopter", false);
     heli.setActive(false);
 
     car.pressHelicopter = {&heli, &news};
