@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "profile/FirstVisit.h"
 #include "scenes/Scenes.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno::bench {

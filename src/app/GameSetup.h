@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/EngineSetup.h"
 #include "app/Settings.h"
 #include "platform/Engine.h"
 
@@ -32,11 +33,5 @@ std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& s
 // The last commit of the profile at exit: `exitCode` as it is when everything is saved (the loss
 // is then said in one line on the log), else kExitProgressLost unless it already tells a failure.
 int finishProfile(Engine& engine, int exitCode);
-
-// Hands the outside-service identifiers to the engine, where the game's classes read them.
-void publishSettings(Engine& engine, const Settings& settings);
-
-// The settings the running game reads (identifiers of outside services, options).
-const Settings& gameSettings();
 
 }  // namespace varno

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/GameSetup.h"
+#include "app/EngineSetup.h"
 #include "platform/Engine.h"
-#include "platform/SqliteGameServices.h"
 #include "scenes/art/IconShapes.h"
+#include "services/AchievementProgress.h"
+#include "services/AdsManager.h"
+#include "services/RewardNotes.h"
 
 namespace varno::ui {
 namespace {
@@ -18,6 +20,7 @@ using shapes::rgba;
 
 constexpr float kRewardedSeconds = 5.0f;
 constexpr float kInterstitialSeconds = 3.0f;
+const Vec2 kPageSize{720.0f, 560.0f};  // the leaderboard and achievements panel
 
 LocalAds* localAds(Engine& e) {
     return dynamic_cast<LocalAds*>(&e.ads());
@@ -26,14 +29,10 @@ LocalServiceControl* localServices(Engine& e) {
     return dynamic_cast<LocalServiceControl*>(&e.services());
 }
 
-// The best score the desktop service keeps for the leaderboard, from earlier runs too.
+// The best score the service keeps for the leaderboard, from earlier runs too.
 std::int64_t bestScore(Engine& e) {
-    if (const auto* kept = dynamic_cast<const SqliteGameServices*>(&e.services())) {
-        const auto it = kept->scores().find(gameSettings().services.leaderboardId);
-        if (it != kept->scores().end()) return it->second;
-    }
     const LocalServiceControl* s = localServices(e);
-    return s ? s->lastScore() : 0;
+    return s ? s->bestScore(gameSettings().services.leaderboardId) : 0;
 }
 
 bool adOnScreen(Engine& e) {
@@ -100,7 +99,10 @@ void Overlays::closeAd(Engine& engine, bool watched) {
     adShown_ = false;
 }
 
+// An ad's close sits in the canvas's corner; a page's on its panel, off the menu's own buttons.
 Rect Overlays::closeButton(const Canvas& canvas) const {
+    if (page_ != Page::None)
+        return centred(canvas.rect().centre() + kPageSize * 0.5f - Vec2(44.0f), Vec2(72.0f));
     const Vec2 corner = canvas.size - Vec2(56.0f);
     return centred(corner, Vec2(72.0f));
 }
@@ -156,10 +158,12 @@ void Overlays::paintAd(const Canvas& canvas, UiBatch& b) {
           {.radius = 46.0f, .border = 7.0f, .fill = std::clamp(adSeconds_ / limit, 0.0f, 1.0f)});
     std::snprintf(line_, sizeof line_, "%d", left);
     b.text(line_, centred(dial, Vec2(80.0f)), 44.0f, TextAlign::Center, rgba(0xffffff));
-    const char* note = rewarded_ ? (left > 0 ? "Reward in a moment..." : "Reward earned!")
-                                 : (left > 0 ? "The game goes on shortly" : "Tap X to go on");
-    b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(520.0f, 30.0f)}, 30.0f,
+    const char* note = rewarded_
+                           ? (left > 0 ? "Watch to the end for your reward" : "Reward earned!")
+                           : (left > 0 ? "The game goes on shortly" : "Tap X to go on");
+    b.text(note, Rect{dial + Vec2(70.0f, -30.0f), dial + Vec2(620.0f, 30.0f)}, 30.0f,
            TextAlign::Left, rgba(0xffffff));
+    if (rewarded_) paintReward(b, all);
     if (rewarded_ || left == 0) {
         const Rect x = closeButton(canvas);
         b.circle(x.centre(), 30.0f, rgba(0x000000, 0.5f));
@@ -167,16 +171,27 @@ void Overlays::paintAd(const Canvas& canvas, UiBatch& b) {
     }
 }
 
+// The rewarded video says plainly what it pays, in a band along the bottom of the screen.
+void Overlays::paintReward(UiBatch& b, const Rect& all) {
+    const AdsManager* ads = AdsManager::Instance();
+    const std::string_view reward = ads ? rewardNote(ads->ADIndex) : std::string_view{};
+    if (reward.empty()) return;
+    const Rect band{Vec2(all.min.x, all.min.y + 30.0f), Vec2(all.max.x, all.min.y + 100.0f)};
+    b.box(band, rgba(0x000000, 0.55f));
+    std::snprintf(line_, sizeof line_, "YOUR REWARD: %.*s", static_cast<int>(reward.size()),
+                  reward.data());
+    b.text(line_, band, 36.0f, TextAlign::Center, rgba(0xffd24a));
+}
+
 void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
     const Rect all = canvas.rect();
     b.box(all, rgba(0x05070f, 0.75f));
-    const Rect panel = centred(all.centre(), Vec2(720.0f, 560.0f));
+    const Rect panel = centred(all.centre(), kPageSize);
     b.gradientBox(panel, rgba(0x24305a), rgba(0x141a36), {.radius = 24.0f});
     b.box(panel, rgba(0x7086c8, 0.7f), {.radius = 24.0f, .border = 3.0f});
     const Rect title{Vec2(panel.min.x, panel.max.y - 90.0f), panel.max};
     const bool board = page_ == Page::Leaderboard;
     b.text(board ? "LEADERBOARD" : "ACHIEVEMENTS", title, 44.0f, TextAlign::Center, rgba(0xffd24a));
-    LocalServiceControl* s = localServices(engine);
     const float left = panel.min.x + 50.0f, right = panel.max.x - 50.0f;
     float y = title.min.y - 20.0f;
     if (board) {
@@ -189,33 +204,48 @@ void Overlays::paintPage(Engine& engine, const Canvas& canvas, UiBatch& b) {
                Rect{Vec2(left, y - 320.0f), Vec2(right, y - 270.0f)}, 28.0f, TextAlign::Center,
                rgba(0x9fb0e0));
     } else {
-        const AchievementSettings& a = gameSettings().services.achievements;
-        const std::array<std::pair<const std::string*, const char*>, 5> rows = {
-            {{&a.distance, "Long Distance"},
-             {&a.destroyer, "Destroyer"},
-             {&a.coins, "Coin Collector"},
-             {&a.allCars, "Full Garage"},
-             {&a.level, "Level Up"}}};
-        for (const auto& [id, title] : rows) {
-            bool done = false;
-            if (s)
-                for (const std::string& c : s->completed())
-                    done = done || c == *id;
-            const Rect row{Vec2(left, y - 72.0f), Vec2(right, y)};
-            b.box(row, rgba(0xffffff, 0.06f), {.radius = 12.0f});
-            if (done) {
-                shapes::medal(b, Vec2(left + 40.0f, row.centre().y), 56.0f);
-            } else {
-                b.circle(Vec2(left + 40.0f, row.centre().y), 24.0f, rgba(0x8a93a8), 5.0f);
-            }
-            b.text(title, Rect{Vec2(left + 90.0f, row.min.y), Vec2(right - 20.0f, row.max.y)},
-                   32.0f, TextAlign::Left, done ? rgba(0xffffff) : rgba(0x9fb0e0));
-            y -= 86.0f;
-        }
+        paintAchievements(engine, b, left, right, y);
     }
     const Rect x = closeButton(canvas);
     b.circle(x.centre(), 30.0f, rgba(0x000000, 0.5f));
     shapes::cross(b, x.centre(), 40.0f, rgba(0xffffff));
+}
+
+// Each achievement: earned or not, what it asks and how far the player has come.
+void Overlays::paintAchievements(Engine& engine, UiBatch& b, float left, float right, float top) {
+    const AchievementSettings& a = gameSettings().services.achievements;
+    const std::array<const std::string*, kAchievementCount> ids = {&a.distance, &a.destroyer,
+                                                                   &a.coins, &a.allCars, &a.level};
+    LocalServiceControl* s = localServices(engine);
+    const auto rows = achievementProgress(engine.store());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const AchievementProgress& row = rows[i];
+        bool done = row.reached();
+        if (s)
+            for (const std::string& c : s->completed())
+                done = done || c == *ids[i];
+        const Rect box{Vec2(left, top - 78.0f), Vec2(right, top)};
+        b.box(box, rgba(0xffffff, 0.06f), {.radius = 12.0f});
+        const Vec2 mark(left + 40.0f, box.centre().y);
+        if (done)
+            shapes::medal(b, mark, 56.0f);
+        else
+            b.circle(mark, 24.0f, rgba(0x8a93a8), 5.0f);
+        const float textLeft = left + 86.0f;
+        b.text(row.title,
+               Rect{Vec2(textLeft, box.centre().y), Vec2(right - 150.0f, box.max.y - 4.0f)}, 28.0f,
+               TextAlign::Left, done ? rgba(0xffffff) : rgba(0xc8d2f0));
+        b.text(row.description,
+               Rect{Vec2(textLeft, box.min.y + 6.0f), Vec2(right - 20.0f, box.centre().y)}, 20.0f,
+               TextAlign::Left, rgba(0x9fb0e0));
+        std::snprintf(line_, sizeof line_, "%lld / %lld",
+                      static_cast<long long>(std::min(row.value, row.goal)),
+                      static_cast<long long>(row.goal));
+        b.text(done ? "DONE" : line_,
+               Rect{Vec2(right - 220.0f, box.centre().y), Vec2(right - 16.0f, box.max.y - 4.0f)},
+               24.0f, TextAlign::Right, done ? rgba(0xffd24a) : rgba(0xffffff));
+        top -= 86.0f;
+    }
 }
 
 void Overlays::paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& s) {

@@ -42,7 +42,9 @@ private:
     enum class Page { None, Leaderboard, Achievements };
     Rect closeButton(const Canvas& canvas) const;
     void paintAd(const Canvas& canvas, UiBatch& b);
+    void paintReward(UiBatch& b, const Rect& all);
     void paintPage(Engine& engine, const Canvas& canvas, UiBatch& b);
+    void paintAchievements(Engine& engine, UiBatch& b, float left, float right, float top);
     void paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& stats);
     void closeAd(Engine& engine, bool watched);
 

@@ -74,7 +74,11 @@ Node objectMember(Engine& engine, GameObject& o, std::string_view name, std::str
         return Node::leaf([&engine, &o] {
             const Screen& s = engine.screen();
             static const ui::GameLook look;
-            return Value(formatPixelRect(drawnRect(engine, o, look, s.width, s.height)));
+            std::optional<PixelRect> r = drawnRect(engine, o, look, s.width, s.height);
+            if (r && s.pixelsPerPoint > 0.0f)
+                *r = {r->x / s.pixelsPerPoint, r->y / s.pixelsPerPoint, r->w / s.pixelsPerPoint,
+                      r->h / s.pixelsPerPoint};
+            return Value(formatPixelRect(r));
         });
     if (Component* c = o.componentByClass(name)) return Node::ofComponent(c);
     for (const auto& c : o.components())

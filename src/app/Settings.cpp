@@ -131,6 +131,7 @@ void readServices(const GroupReader& root, Settings& settings) {
     ads.text("rewarded", settings.ads.rewardedUnit);
     ads.text("videoInterstitial", settings.ads.videoInterstitialUnit);
     ads.text("banner", settings.ads.bannerUnit);
+    ads.flag("windowedInterstitials", settings.ads.windowedInterstitials);
 
     const GroupReader services = root.group("services");
     services.text("leaderboard", settings.services.leaderboardId);
@@ -158,6 +159,7 @@ void readDesktop(const GroupReader& root, Settings& settings) {
     window.flag("vsync", settings.window.vsync);
 
     root.group("audio").fraction("volume", settings.volume);
+    root.group("controls").flag("tilt", settings.tiltSteering);
 
     const GroupReader keys = root.group("keys");
     keys.keyList("left", settings.keys.left);

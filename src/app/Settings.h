@@ -9,6 +9,7 @@
 //     "share": { "storeLink" },
 //     "window": { "width", "height", "fullscreen", "vsync" },
 //     "audio": { "volume" },
+//     "controls": { "tilt" },
 //     "keys": { "left", "right", "pause", "confirm" } }
 // Identifiers are strings, sizes whole numbers, the volume a number, key bindings arrays of names.
 #include <string>
@@ -22,6 +23,9 @@ struct AdSettings {
     std::string rewardedUnit = "varno-rewarded";
     std::string videoInterstitialUnit = "varno-test-video-interstitial";
     std::string bannerUnit = "varno-test-banner";
+    // The windowed desktop game shows no interstitial unless this is on; headless runs keep the
+    // console's ad fill whatever it says.
+    bool windowedInterstitials = false;
 
     bool operator==(const AdSettings&) const = default;
 };
@@ -84,7 +88,8 @@ struct Settings {
     AnalyticsSettings analytics;
     ShareSettings share;
     WindowSettings window;
-    float volume = 1.0f;  // master volume, 0..1
+    float volume = 1.0f;        // master volume, 0..1
+    bool tiltSteering = false;  // on a phone, tilting it presses the steering controls
     KeyBindings keys;
 
     bool operator==(const Settings&) const = default;

@@ -13,7 +13,7 @@
 #include "profile/ProfileKeys.h"
 #include "services/AdsManager.h"
 #include "services/MultiplayerManager.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 #include "world/sidepropsmove.h"
 
 namespace varno {
@@ -48,13 +48,7 @@ auto* at(const Array& items, int index) {
 
 std::vector<GameObject*> makePool(Engine& engine, const GameObject* original) {
     std::vector<GameObject*> pool;
-    if (!original) return pool;
-    pool.reserve(kEffectPoolSize);
-    for (int i = 0; i < kEffectPoolSize; ++i) {
-        GameObject& copy = engine.instantiate(*original);
-        copy.setActive(false);
-        pool.push_back(&copy);
-    }
+    fillPool(engine, original, kEffectPoolSize, pool);
     return pool;
 }
 

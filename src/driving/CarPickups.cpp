@@ -3,12 +3,12 @@
 #include "driving/CarMovement.h"
 #include "driving/NumberText.h"
 #include "driving/PowerVehicles.h"
-#include "driving/SceneRefs.h"
+#include "platform/SceneRefs.h"
 #include "missions/CoinsMission.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
 #include "services/AdsManager.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 
 namespace varno {
 namespace {

@@ -8,7 +8,8 @@
 
 #include "driving/CarMovement.h"
 #include "driving/NumberText.h"
-#include "driving/SceneRefs.h"
+#include "platform/SceneRefs.h"
+#include "menu/SceneIndices.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
 #include "services/AdsManager.h"
@@ -17,8 +18,6 @@
 namespace varno {
 namespace {
 
-constexpr int kMenuScene = 0;
-constexpr int kGameplayScene = 1;
 constexpr int kOfferSeconds = 6;
 constexpr float kContinueSpeed = -5.0f;
 constexpr float kContinueTime = 8.0f;

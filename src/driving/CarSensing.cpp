@@ -5,7 +5,7 @@
 #include "missions/DestroyMission.h"
 #include "platform/Engine.h"
 #include "world/PoliceCar.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 #include "world/TrafficCarMovement.h"
 
 namespace varno {

@@ -2,7 +2,7 @@
 
 #include "menu/MenuManager.h"
 #include "menu/MenuText.h"
-#include "menu/MenuWidgets.h"
+#include "platform/SceneRefs.h"
 #include "menu/Saturated.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -84,7 +84,7 @@ void DataManager::resetTimePetrol() {
     setNow();
     finalTimepetrol = store.getInt(keys::PetrolTime);
     petrolTimeStop = store.getInt(keys::Petrolstatus);
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
 }
 
 // A stopped timer counts nothing, so the level stored with it (a tank bought full, or above
@@ -96,14 +96,14 @@ void DataManager::checkingPetrol() {
     // More than one unit in the past: the level stored when the menu closed stands.
     if (petrolTimeStop == 0 && q >= 0) raisePetrol(levelAtSetUp(q));
     const float petrol = store.getFloat(keys::petrol);
-    menu::setValue(PetrolSlider, petrol);
+    refs::setValue(PetrolSlider, petrol);
     if (petrol == kFull) petrolSetfromPurchase();
-    if (petrolTimeStop != 0 && petrol >= kFull) menu::setText(petrolTimeText, "FULL");
+    if (petrolTimeStop != 0 && petrol >= kFull) refs::setText(petrolTimeText, "FULL");
 }
 
 void DataManager::PetrolInc() {
     ProfileStore& store = engine().store();
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
     store.setInt(keys::PetrolTime,
                  menu::addSaturated(store.getInt(keys::PetrolTime), -kRefillSeconds));
     finalTimepetrol = store.getInt(keys::PetrolTime);
@@ -113,8 +113,8 @@ void DataManager::PetrolInc() {
 void DataManager::petrolSetfromPurchase() {
     ProfileStore& store = engine().store();
     if (store.getFloat(keys::petrol) != kFull) return;
-    menu::setValue(PetrolSlider, kFull);
-    menu::setText(petrolTimeText, "FULL");
+    refs::setValue(PetrolSlider, kFull);
+    refs::setText(petrolTimeText, "FULL");
     petrolTimeStop = 1;
     store.setInt(keys::Petrolstatus, 1);
 }
@@ -126,13 +126,13 @@ void DataManager::stepSpinTimer() {
     const std::int64_t remaining = std::int64_t{finalTime} - cur_time;
     if (remaining <= 0) {
         store.setInt(keys::spin, menu::addSaturated(store.getInt(keys::spin), 1));
-        menu::setText(spinTimeText, "WIN");
+        refs::setText(spinTimeText, "WIN");
         SPinTImeStop = 1;
         store.setInt(keys::Spinstatus, 1);
         announceSpins();
         return;
     }
-    menu::setText(spinTimeText, menu::spinCountdown(remaining));
+    refs::setText(spinTimeText, menu::spinCountdown(remaining));
 }
 
 // The wheel button animates while spins are available: a spin granted here shows at once.
@@ -150,17 +150,17 @@ void DataManager::stepPetrolTimer() {
     const std::int64_t remaining = std::int64_t{finalTimepetrol} - cur_time;
     if (remaining <= 0) {
         raisePetrol(kFull);
-        menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
-        menu::setText(petrolTimeText, "FULL");
+        refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
+        refs::setText(petrolTimeText, "FULL");
         petrolTimeStop = 1;
         store.setInt(keys::Petrolstatus, 1);
         return;
     }
-    menu::setText(petrolTimeText, menu::petrolCountdown(remaining));
+    refs::setText(petrolTimeText, menu::petrolCountdown(remaining));
     if (remaining % kRefillSeconds != 0) return;
     const float level = levelAtMark(remaining / kRefillSeconds);
     if (level >= 0.0f) raisePetrol(level);
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
 }
 
 // A refill brings the tank up to its level and never takes away what a prize or a purchase put

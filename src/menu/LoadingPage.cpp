@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "menu/MenuText.h"
-#include "menu/MenuWidgets.h"
+#include "platform/SceneRefs.h"
 #include "platform/Engine.h"
 #include "platform/Math.h"
 
@@ -24,7 +24,7 @@ void LoadingPage::update() {
     // The ring's fill stays within 0..1.
     cir->fillAmount =
         std::clamp(cir->fillAmount + engine().time().deltaTime * kFillPerSecond, 0.0f, 1.0f);
-    menu::setText(perc, menu::decimal(wholePart(cir->fillAmount * 100.0f)) + "%");
+    refs::setText(perc, menu::decimal(wholePart(cir->fillAmount * 100.0f)) + "%");
     if (cir->fillAmount >= 1.0f) Destroy();
 }
 

@@ -2,10 +2,10 @@
 
 #include "menu/MenuManager.h"
 #include "menu/MenuText.h"
-#include "menu/MenuWidgets.h"
+#include "platform/SceneRefs.h"
+#include "menu/SceneIndices.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/Scenes.h"
 #include "services/MultiplayerManager.h"
 
 namespace varno {
@@ -33,7 +33,7 @@ Sequence LoadingPageMenu::LoadAsynchronously(int sceneindex) {
     while (!load.isDone) {
         const float progress = load.progress / kReadyProgress;
         if (cir) cir->fillAmount = progress;
-        menu::setText(perc, menu::loadingPercent(progress));
+        refs::setText(perc, menu::loadingPercent(progress));
         co_await nextFrame();
     }
 }

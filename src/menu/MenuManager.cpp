@@ -3,7 +3,7 @@
 #include "menu/AndroidShare.h"
 #include "menu/DataManager.h"
 #include "menu/MenuText.h"
-#include "menu/MenuWidgets.h"
+#include "platform/SceneRefs.h"
 #include "menu/Saturated.h"
 #include "menu/ShopingCArt.h"
 #include "menu/UpgradePrices.h"
@@ -59,7 +59,7 @@ keys::CarKey statKey(int stat) {
 void setAll(const std::vector<GameObject*>& objects, bool active, bool allButLast) {
     const std::size_t count = allButLast && !objects.empty() ? objects.size() - 1 : objects.size();
     for (std::size_t i = 0; i < count; ++i)
-        menu::setActive(objects[i], active);
+        refs::setActive(objects[i], active);
 }
 
 }  // namespace
@@ -102,13 +102,13 @@ void MenuManager::start() {
     AdsManager::OnRewardUserUpdate.add(this, [this](int index) { RewardFromVideo(index); });
     CarSelectedpower = 0;
     // The model of the car chosen last; every model starts hidden in the scene.
-    menu::setActive(menu::refAt(cars, store.getInt(keys::cars)), true);
+    refs::setActive(refs::at(cars, store.getInt(keys::cars)), true);
     engine().qualityLevel = kQualityLevel;
     if (needsFirstVisit(store)) writeFirstVisitDefaults(store);
     CarProfileSetup(store.getInt(keys::cars));
     CarSelected = n = store.getInt(keys::cars);
     showBalances();
-    menu::setValue(PetrolSlider, store.getFloat(keys::petrol));
+    refs::setValue(PetrolSlider, store.getFloat(keys::petrol));
     spinCount = store.getInt(keys::spin);
     SpinMoveMent();
     soundCheck();
@@ -144,14 +144,14 @@ void MenuManager::PlayButton() {
 }
 
 void MenuManager::showPlayButtonAs(PlayLook look) {
-    menu::setButtonSprite(playButton, &BPbutton[look]);
+    refs::setButtonSprite(playButton, &BPbutton[look]);
     if (playButton)
         playButton->role = look == kPlayLook ? ControlRole::Confirm : ControlRole::Close;
 }
 
 void MenuManager::closeWheel() {
     spinnerstatus = false;
-    menu::setActive(spinnerObject, false);
+    refs::setActive(spinnerObject, false);
     showPlayButtonAs(kPlayLook);
 }
 
@@ -159,10 +159,10 @@ void MenuManager::closeWheel() {
 // from the wheel panel, like entering it, does not.
 void MenuManager::leavePowerShowcase(bool touchLastElements) {
     powershowcase = false;
-    menu::setActive(menu::refAt(carsPower, CarSelectedpower), false);
+    refs::setActive(refs::at(carsPower, CarSelectedpower), false);
     setAll(powershow, false, !touchLastElements);
     setAll(normalshow, true, !touchLastElements);
-    menu::setActive(menu::refAt(cars, CarSelected), true);
+    refs::setActive(refs::at(cars, CarSelected), true);
     CarProfileSetup(CarSelected);
     showPlayButtonAs(kPlayLook);
 }
@@ -185,7 +185,7 @@ void MenuManager::startDrive() {
                      menu::addSaturated(store.getInt(keys::PetrolTime), kRefillDelaySeconds));
     }
     if (data) data->resetTimePetrol();
-    menu::setActive(loading, true);
+    refs::setActive(loading, true);
 }
 
 // --- settings, sharing, rewards ---------------------------------------------------------
@@ -201,17 +201,17 @@ void MenuManager::Sound() {
 // The pause flag is global, so the setting holds in the gameplay scene too.
 void MenuManager::soundCheck() {
     const bool off = engine().store().getInt(keys::Sound) != 0;
-    menu::setButtonSprite(soundB, &soundS[off ? 1 : 0]);
+    refs::setButtonSprite(soundB, &soundS[off ? 1 : 0]);
     engine().audio().paused = off;
 }
 
 void MenuManager::coinsCHeck() {
-    menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
+    refs::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
 }
 
 void MenuManager::showBalances() {
     coinsCHeck();
-    menu::setText(diamondText, menu::decimal(engine().store().getInt(keys::diamond)));
+    refs::setText(diamondText, menu::decimal(engine().store().getInt(keys::diamond)));
 }
 
 void MenuManager::Quit() {
@@ -291,18 +291,18 @@ void MenuManager::CarProfileSetup(int cp) {
         const CarInfo& car = kCars[static_cast<std::size_t>(cp)];
         for (int s = 0; s < kStats; ++s) {
             const auto i = static_cast<std::size_t>(s);
-            menu::setValue(sliderMax[i], (this->*car.maxima)[i]);
-            menu::setValue(slider[i], store.getFloat(keys::carKey(cp, statKey(s))));
+            refs::setValue(sliderMax[i], (this->*car.maxima)[i]);
+            refs::setValue(slider[i], store.getFloat(keys::carKey(cp, statKey(s))));
         }
-        menu::setText(CarName, car.name);
+        refs::setText(CarName, car.name);
         // The Dodge is owned from the first visit; it never shows a buy state.
         const bool owned = cp == 0 || store.getInt(keys::carKey(cp, keys::CarKey::Purchased)) == 1;
-        menu::setActive(purchaseButton, !owned);
+        refs::setActive(purchaseButton, !owned);
         if (!owned)
-            menu::setText(PurchasePrice, menu::decimal(CarPrice[static_cast<std::size_t>(cp)]));
-        menu::setInteractable(playButton, owned);
+            refs::setText(PurchasePrice, menu::decimal(CarPrice[static_cast<std::size_t>(cp)]));
+        refs::setInteractable(playButton, owned);
         for (Button* button : purchaseExtra)
-            menu::setInteractable(button, owned);
+            refs::setInteractable(button, owned);
     }
     CheckPurchaseButton();
     coinsCHeck();
@@ -312,12 +312,12 @@ void MenuManager::CarProfileSetup(int cp) {
 // maximum of 0.8.
 void MenuManager::CheckPurchaseButton() {
     for (std::size_t s = 0; s < kStats; ++s) {
-        const float level = menu::valueOf(slider[s]);
-        if (menu::oneDecimal(menu::valueOf(sliderMax[s])) == menu::oneDecimal(level)) {
-            menu::setActive(PurchaseButtons[s], false);
+        const float level = refs::valueOf(slider[s]);
+        if (menu::oneDecimal(refs::valueOf(sliderMax[s])) == menu::oneDecimal(level)) {
+            refs::setActive(PurchaseButtons[s], false);
             continue;
         }
-        menu::setActive(PurchaseButtons[s], true);
+        refs::setActive(PurchaseButtons[s], true);
         pAmount = level * 10.0f;
         FixPurchaseAmount(purchaseAmount[s], pAmount + 1.0f);
     }
@@ -326,12 +326,12 @@ void MenuManager::CheckPurchaseButton() {
 // A step outside the price table leaves the label as it was.
 void MenuManager::FixPurchaseAmount(Label* pText, float amount) {
     const std::string_view price = menu::upgradePriceForAmount(amount);
-    if (!price.empty()) menu::setText(pText, price);
+    if (!price.empty()) refs::setText(pText, price);
 }
 
 void MenuManager::showOnly(int car) {
     for (int i = 0; i < keys::carCount; ++i)
-        menu::setActive(cars[static_cast<std::size_t>(i)], i == car);
+        refs::setActive(cars[static_cast<std::size_t>(i)], i == car);
 }
 
 void MenuManager::nextCar() {
@@ -414,47 +414,47 @@ void MenuManager::buyCar() {
 // --- power-vehicle showcase -------------------------------------------------------------
 
 void MenuManager::PowerButton() {
-    menu::setInteractable(playButton, true);
+    refs::setInteractable(playButton, true);
     showPlayButtonAs(kBackLook);
     powershowcase = true;
     setAll(powershow, true, true);
     setAll(normalshow, false, true);
-    menu::setActive(menu::refAt(cars, CarSelected), false);
-    menu::setActive(menu::refAt(carsPower, CarSelectedpower), true);
+    refs::setActive(refs::at(cars, CarSelected), false);
+    refs::setActive(refs::at(carsPower, CarSelectedpower), true);
     CarPowerProfileSetup(CarSelectedpower);
 }
 
 void MenuManager::CarPowerProfileSetup(int cpc) {
     if (isPowerVehicle(cpc)) {
         ProfileStore& store = engine().store();
-        menu::setValue(timePowerSlider, store.getFloat(keys::powerDurationKey(cpc)));
-        menu::setText(PowerCarName, kPowerNames[static_cast<std::size_t>(cpc)]);
+        refs::setValue(timePowerSlider, store.getFloat(keys::powerDurationKey(cpc)));
+        refs::setText(PowerCarName, kPowerNames[static_cast<std::size_t>(cpc)]);
         // The monster truck is owned from the first visit.
         const bool owned = cpc == 0 || store.getInt(keys::powerOwnedKey(cpc)) == 1;
-        menu::setActive(purchaseButton, !owned);
+        refs::setActive(purchaseButton, !owned);
         if (!owned)
-            menu::setText(PurchasePrice,
+            refs::setText(PurchasePrice,
                           menu::decimal(PowerCarPrice[static_cast<std::size_t>(cpc)]));
-        menu::setInteractable(purchaseDUExtra, owned);
+        refs::setInteractable(purchaseDUExtra, owned);
     }
     CheckPowerPurchaseButton();
     coinsCHeck();
 }
 
 void MenuManager::CheckPowerPurchaseButton() {
-    const float level = menu::valueOf(timePowerSlider);
+    const float level = refs::valueOf(timePowerSlider);
     if (menu::oneDecimal(level) == "1.0") {
-        menu::setActive(purchasePowerButton, false);
+        refs::setActive(purchasePowerButton, false);
         return;
     }
-    menu::setActive(purchasePowerButton, true);
+    refs::setActive(purchasePowerButton, true);
     pAmount = level * 10.0f;
     FixPurchaseAmount(purchaseAmountpower, pAmount + 1.0f);
 }
 
 void MenuManager::showOnlyPower(int vehicle) {
     for (int i = 0; i < keys::powerVehicleCount; ++i)
-        menu::setActive(carsPower[static_cast<std::size_t>(i)], i == vehicle);
+        refs::setActive(carsPower[static_cast<std::size_t>(i)], i == vehicle);
 }
 
 void MenuManager::nextCarpower() {
@@ -496,8 +496,8 @@ void MenuManager::buyPowerVehicle() {
 // --- wheel button -----------------------------------------------------------------------
 
 void MenuManager::SpinnerButton() {
-    menu::setInteractable(playButton, true);
-    menu::setActive(spinnerObject, true);
+    refs::setInteractable(playButton, true);
+    refs::setActive(spinnerObject, true);
     spinnerstatus = true;
     showPlayButtonAs(kBackLook);
 }

@@ -3,7 +3,7 @@
 #include "menu/DataManager.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuText.h"
-#include "menu/MenuWidgets.h"
+#include "platform/SceneRefs.h"
 #include "menu/Saturated.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
@@ -35,8 +35,8 @@ VARNO_REGISTER(ShopingCArt)
 
 // The menu's top bar shows the same balances, so it is refreshed with the shop's.
 void ShopingCArt::SetData() {
-    menu::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
-    menu::setText(DaimondTExt, menu::decimal(engine().store().getInt(keys::diamond)));
+    refs::setText(coinText, menu::decimal(engine().store().getInt(keys::coins)));
+    refs::setText(DaimondTExt, menu::decimal(engine().store().getInt(keys::diamond)));
     if (MenuManager* menu = engine().findObjectOfType<MenuManager>()) menu->showBalances();
 }
 
@@ -45,9 +45,9 @@ void ShopingCArt::SetData() {
 // A page opens over whatever page was open before; only the back button closes them. Whoever
 // opens it (a button, a short balance in the garage or on the wheel), it shows the balances.
 void ShopingCArt::openPage(std::size_t page) {
-    menu::setActive(shop[kRoot], true);
-    menu::setActive(shop[page], true);
-    menu::setActive(shop[kFrame], true);
+    refs::setActive(shop[kRoot], true);
+    refs::setActive(shop[page], true);
+    refs::setActive(shop[kFrame], true);
     SetData();
 }
 
@@ -63,7 +63,7 @@ void ShopingCArt::coinsButton() {
 
 void ShopingCArt::BackButton() {
     for (GameObject* object : shop)
-        menu::setActive(object, false);
+        refs::setActive(object, false);
 }
 
 // --- petrol -----------------------------------------------------------------------------
@@ -168,13 +168,13 @@ void ShopingCArt::OnSccuessBuyDiamond(int amt) {
 
 // Each message schedules its own closing, so an earlier message's timer closes a later one.
 void ShopingCArt::ShowMsg(std::string mm) {
-    menu::setText(MsgText, mm);
-    menu::setActive(MsgPanel, true);
+    refs::setText(MsgText, mm);
+    refs::setActive(MsgPanel, true);
     invoke("CLoseMsg", kMessageSeconds);
 }
 
 void ShopingCArt::CLoseMsg() {
-    menu::setActive(MsgPanel, false);
+    refs::setActive(MsgPanel, false);
 }
 
 }  // namespace varno

@@ -3,7 +3,7 @@
 #include "menu/DataManager.h"
 #include "menu/MenuManager.h"
 #include "menu/MenuText.h"
-#include "menu/MenuWidgets.h"
+#include "platform/SceneRefs.h"
 #include "menu/Saturated.h"
 #include "menu/ShopingCArt.h"
 #include "menu/WheelSectors.h"
@@ -24,11 +24,11 @@ void Spinner::onEnable() {
 }
 
 void Spinner::start() {
-    menu::setText(remaining, menu::decimal(engine().store().getInt(keys::spin)));
+    refs::setText(remaining, menu::decimal(engine().store().getInt(keys::spin)));
 }
 
 void Spinner::showSpins(int spins) {
-    menu::setText(remaining, menu::decimal(spins));
+    refs::setText(remaining, menu::decimal(spins));
     if (!menu) return;
     menu->spinCount = spins;
     menu->SpinMoveMent();
@@ -47,9 +47,9 @@ void Spinner::Spin() {
     }
     value = static_cast<float>(engine().random().range(kMinStartSpeed, kMaxStartSpeed));
     spinStart = true;
-    menu::setInteractable(spinbutton, false);
-    menu::setText(remaining, menu::decimal(store.getInt(keys::spin)));
-    menu::setInteractable(PLayButton, false);
+    refs::setInteractable(spinbutton, false);
+    refs::setText(remaining, menu::decimal(store.getInt(keys::spin)));
+    refs::setInteractable(PLayButton, false);
 }
 
 // The wheel keeps the angle it stopped at: the next spin starts from there.
@@ -68,12 +68,12 @@ void Spinner::checkWinner() {
     ProfileStore& store = engine().store();
     const int sector = menu::wheelSector(rotationZ);
     givePrize(sector);
-    if (GameObject* effect = menu::refAt(particles, sector - 1)) {
+    if (GameObject* effect = refs::at(particles, sector - 1)) {
         GameObject& copy = engine().instantiate(*effect);
         copy.setPosition(kEffectPosition);
         copy.setRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
-    menu::setInteractable(PLayButton, true);
+    refs::setInteractable(PLayButton, true);
     // Only an idle free-spin timer starts counting; a countdown in progress is left alone.
     if (store.getInt(keys::Spinstatus) == 1) {
         store.setInt(keys::SpinTime,
@@ -81,14 +81,14 @@ void Spinner::checkWinner() {
         store.setInt(keys::Spinstatus, 0);
         if (data) data->resetTime();
     }
-    menu::setInteractable(spinbutton, true);
+    refs::setInteractable(spinbutton, true);
     showBalances();
 }
 
 // The wheel panel's labels and the menu's top bar alike.
 void Spinner::showBalances() {
-    menu::setText(coinsDiamond[0], menu::decimal(engine().store().getInt(keys::coins)));
-    menu::setText(coinsDiamond[1], menu::decimal(engine().store().getInt(keys::diamond)));
+    refs::setText(coinsDiamond[0], menu::decimal(engine().store().getInt(keys::coins)));
+    refs::setText(coinsDiamond[1], menu::decimal(engine().store().getInt(keys::diamond)));
     if (menu) menu->showBalances();
 }
 

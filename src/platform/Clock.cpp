@@ -8,8 +8,8 @@ namespace varno {
 
 UtcClock::UtcClock() {
     using namespace std::chrono;
-    const double unix = duration<double>(system_clock::now().time_since_epoch()).count();
-    epoch_ = unix - kEpochUnixSeconds;
+    const double unixSeconds = duration<double>(system_clock::now().time_since_epoch()).count();
+    epoch_ = unixSeconds - kEpochUnixSeconds;
 }
 
 int UtcClock::nowSeconds() const {

@@ -2,13 +2,13 @@
 // A list of handlers called with the same arguments. Each handler is added under an owner (the
 // object it calls back), and removing the owner removes every handler it added.
 //
-// The list is never changed in place: every add or remove builds a new list and swaps it in with
-// a compare-and-swap, so changing the list from one place while it is raised from another never
-// corrupts it. A raise walks the list as it was when the raise began, but skips a handler that
-// was removed meanwhile (a subscriber that unsubscribes itself, or another one, from inside a
-// handler is not called afterwards); a handler added during a raise is called from the next one.
+// The list is never changed in place: every add or remove builds a new list and swaps it in, so a
+// handler that changes the list while it is being raised never corrupts the walk. Events are
+// raised and changed on the main thread only (the game is single-threaded). A raise walks the list
+// as it was when the raise began, but skips a handler that was removed meanwhile (a subscriber that
+// unsubscribes itself, or another one, from inside a handler is not called afterwards); a handler
+// added during a raise is called from the next one.
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,11 +37,11 @@ public:
         change([](List& list) { list.clear(); });
     }
 
-    std::size_t count() const { return list_.load()->size(); }
+    std::size_t count() const { return list_->size(); }
     bool empty() const { return count() == 0; }
 
     void raise(Args... args) const {
-        const std::shared_ptr<const List> snapshot = list_.load();
+        const std::shared_ptr<const List> snapshot = list_;
         for (const auto& entry : *snapshot)
             if (stillListed(entry)) entry->handler(args...);
     }
@@ -55,21 +55,17 @@ private:
 
     template <class F>
     void change(F&& edit) {
-        std::shared_ptr<const List> current = list_.load();
-        for (;;) {
-            auto next = std::make_shared<List>(*current);
-            edit(*next);
-            if (list_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next))))
-                return;
-        }
+        auto next = std::make_shared<List>(*list_);
+        edit(*next);
+        list_ = std::move(next);
     }
 
     bool stillListed(const std::shared_ptr<const Entry>& entry) const {
-        const std::shared_ptr<const List> now = list_.load();
+        const std::shared_ptr<const List> now = list_;
         return std::find(now->begin(), now->end(), entry) != now->end();
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    std::shared_ptr<const List> list_;
 };
 
 }  // namespace varno

@@ -48,7 +48,8 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
         Vec3 scale(glm::length(Vec3(local[0])), glm::length(Vec3(local[1])),
                    glm::length(Vec3(local[2])));
         setLocalScale(scale);
-        glm::mat3 rot{Vec3(local[0]) / scale.x, Vec3(local[1]) / scale.y, Vec3(local[2]) / scale.z};
+        const glm::mat3 rot{Vec3(local[0]) / scale.x, Vec3(local[1]) / scale.y,
+                            Vec3(local[2]) / scale.z};
         setLocalRotation(glm::normalize(glm::quat_cast(rot)));
     }
     if (!isTemplate_) engine_->activationChanged(*this);

@@ -37,6 +37,12 @@ public:
     virtual ~LocalServiceControl() = default;
     virtual void setNextSignIn(bool ok) = 0;     // the answer the next sign-in gets
     virtual std::int64_t lastScore() const = 0;  // the last score accepted, 0 if none
+    // The best score kept for a leaderboard, earlier runs' too where the service keeps records;
+    // a service that keeps none knows only this run's last score.
+    virtual std::int64_t bestScore(const std::string& leaderboardId) const {
+        (void)leaderboardId;
+        return lastScore();
+    }
     // Achievements reported as completed (100 %), each once, in the order of their first report.
     virtual const std::vector<std::string>& completed() const = 0;
     virtual int leaderboardShown() const = 0;  // times the leaderboard screen was asked for

@@ -1,7 +1,8 @@
 #include "platform/ProfileMap.h"
 
-#include <bit>
 #include <cstdint>
+
+#include "platform/StdCompat.h"
 
 namespace varno {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 bool sameValue(const StoredValue& a, const StoredValue& b) {
     if (a.kind != b.kind) return false;
     if (a.kind == StoredKind::Int) return a.i == b.i;
-    return std::bit_cast<std::uint32_t>(a.f) == std::bit_cast<std::uint32_t>(b.f);
+    return compat::bitCast<std::uint32_t>(a.f) == compat::bitCast<std::uint32_t>(b.f);
 }
 
 }  // namespace

@@ -35,7 +35,12 @@ float Random::range(float a, float b) {
 
 Vec3 Random::insideUnitSphere() {
     for (;;) {
-        const Vec3 p(range(-1.0f, 1.0f), range(-1.0f, 1.0f), range(-1.0f, 1.0f));
+        // One draw a statement: arguments are evaluated in an order each compiler picks. Drawn z
+        // first, the order GCC has always used, so seeded runs keep their results.
+        const float z = range(-1.0f, 1.0f);
+        const float y = range(-1.0f, 1.0f);
+        const float x = range(-1.0f, 1.0f);
+        const Vec3 p(x, y, z);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }

@@ -11,9 +11,10 @@
 // started on an inactive object) runs nothing. Its promise keeps the engine that started it, whose
 // clocks its waits read. Its frames come from a recycled pool, so starting one during a drive does
 // not touch the heap once the pool has warmed up.
-#include <coroutine>
 #include <cstddef>
 #include <utility>
+
+#include "platform/StdCompat.h"
 
 namespace varno {
 
@@ -30,17 +31,17 @@ public:
         Engine* engine = nullptr;  // the engine that started it
 
         Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Sequence(compat::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
 
         static void* operator new(std::size_t size);
         static void operator delete(void* p, std::size_t size) noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
     // Makes the recycled frames ahead (an engine does, at its start), so that the first sequences
     // of a drive find them.
     static void reserveFrames();

@@ -47,6 +47,10 @@ public:
     // What the service keeps, for its screens.
     bool signedInBefore() const { return records_.signedIn; }
     const std::map<std::string, std::int64_t>& scores() const { return records_.scores; }
+    std::int64_t bestScore(const std::string& leaderboardId) const override {
+        const auto it = records_.scores.find(leaderboardId);
+        return it == records_.scores.end() ? lastScore() : it->second;
+    }
     const std::map<std::string, double>& progress() const { return records_.progress; }
     bool saving() const { return saving_; }  // false while changes cannot reach the file
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/StdCompat.h"
+
 namespace varno {
 
 std::string formatFloat(float value) {
@@ -14,8 +16,7 @@ std::string formatFloat(float value) {
     const float magnitude = std::fabs(value);
     const bool plain = magnitude == 0.0f || (magnitude >= 1e-4f && magnitude < 1e9f);
     char buf[64];
-    auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
-                           : std::to_chars(buf, buf + sizeof buf, value);
+    auto [end, ec] = compat::floatToChars(buf, buf + sizeof buf, value, plain);
     if (ec != std::errc()) return "nan";
     std::string out(buf, end);
     if (out == "-0") out = "0";
@@ -68,7 +69,7 @@ bool parseFloat(std::string_view text, float& out) {
     text = trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, ec] = compat::floatFromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
 

@@ -110,8 +110,11 @@ public:
 void runBindings(const std::vector<Binding>& bindings);
 
 struct Screen {
-    int width = 1280;
+    int width = 1280;  // pixels of the drawing surface
     int height = 720;
+    // Pixels per point, the unit in which the player's pointer and widgets' rects are told (CSS
+    // pixels in a browser; the desktop's window pixels are its points).
+    float pixelsPerPoint = 1.0f;
 };
 
 }  // namespace varno

@@ -12,13 +12,14 @@ void buildGameplayScene(Engine& engine) {
     buildServices(engine);
     CarMovement& car = buildPlayerCar(engine);
     buildHud(engine, car);
+    buildMissionTrackers(engine);  // before the panels, which draw over the mission box
     buildDrivePanels(engine, car);
     buildRoad(engine);
     buildTrafficGenerator(engine);
     buildCamera(engine, &car);
     buildCheckpointGate(engine);
     buildLiveBroadcast(engine, car);
-    buildMissionTrackers(engine);  // last: its result line sits on the results panel
+    buildMissionResultText(engine);
 }
 
 }  // namespace varno

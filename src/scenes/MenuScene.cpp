@@ -58,7 +58,8 @@ void buildMenuScene(Engine& engine) {
     menu.normalshow.push_back(&wheelButton);
     menu.powershow.push_back(&powerBadge);
     buildBuyButton(engine, b);
-    buildSkipButton(engine, buildMissionsScreen(engine), b);
+    GameObject& missions = buildMissionsScreen(engine);
+    buildSkipButton(engine, missions, b);
 
     // Over the missions screen: the panels that cover the garage, and the play button over them.
     const MenuBehaviours over{menu, data, shop, engine.createObject("OverlayCanvas")};
@@ -66,6 +67,7 @@ void buildMenuScene(Engine& engine) {
     buildPlayPanel(engine, over);
     wireWheelToPlayButton(menu);
     buildShop(engine, over);
+    buildLevelUpPopup(engine, missions);
     buildLoadingScreens(engine, over);
     buildMessagePanel(engine, over);
 }

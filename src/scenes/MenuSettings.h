@@ -36,4 +36,7 @@ inline constexpr float kPrizeEffectSeconds = 2.0f;
 // Start fill of the garage's splash ring: it fills in 1 s, as it shows at every return.
 inline constexpr float kSplashStartFill = 0.8f;
 
+// A Profile key of our own, not one of the game's table: 1 once the power garage was visited.
+inline constexpr const char* kPowerGarageSeenKey = "varno.seen.powerGarage";
+
 }  // namespace varno::menuscene

@@ -1,12 +1,10 @@
 #pragma once
-// The game's two scenes by build index: 0 the menu, 1 the gameplay scene.
+// The game's two scenes, registered under their build indices.
+#include "menu/SceneIndices.h"
 
 namespace varno {
 
 class Engine;
-
-constexpr int kMenuScene = 0;
-constexpr int kGameplayScene = 1;
 
 void registerScenes(Engine& engine);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno {

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
 #include "world/PoliceCar.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 
 namespace varno {
 namespace {
@@ -21,16 +21,6 @@ constexpr float kEnergyHeight = 0.5f;
 constexpr float kPowerDepth = 85.0f;
 constexpr float kPoliceHeight = 0.073f;
 constexpr std::array<float, 5> kLanes = {-2.8f, -1.4f, 0.0f, 1.4f, 2.8f};
-
-void fillPool(Engine& engine, const GameObject* source, int copies,
-              std::vector<GameObject*>& pool) {
-    if (!source) return;
-    for (int i = 0; i < copies; ++i) {
-        GameObject& copy = engine.instantiate(*source);
-        copy.setActive(false);
-        pool.push_back(&copy);
-    }
-}
 
 // Places the first free copy and switches it on; an exhausted pool places nothing.
 void spawn(const std::vector<GameObject*>& pool, const Vec3& at) {

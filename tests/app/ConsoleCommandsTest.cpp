@@ -48,7 +48,9 @@ TEST_F(ConsoleCommands, StepRunsFramesOfTheGivenTime) {
         const int before = framesStepped;
         EXPECT_EQ(run(c.line), 0) << c.line << ": " << err.str();
         EXPECT_EQ(framesStepped - before, c.frames) << c.line;
-        if (c.frames > 0) EXPECT_FLOAT_EQ(lastDt, c.dt) << c.line;
+        if (c.frames > 0) {
+            EXPECT_FLOAT_EQ(lastDt, c.dt) << c.line;
+        }
     }
     EXPECT_EQ(run("expect @time.frame 6\nexpect @time.realtime 1.0666668"), 0) << err.str();
 }

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "app/GameSetup.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,38 @@ TEST_F(SettingsTest, EveryKeyIsRead) {
     EXPECT_EQ(load.settings, expected);
 }
 
+// Interstitials are a setting of the windowed game, off unless asked for; headless runs keep the
+// console's fill of both kinds.
+TEST_F(SettingsTest, WindowedInterstitialsAreOffUntilTheSettingTurnsThemOn) {
+    EXPECT_FALSE(Settings{}.ads.windowedInterstitials);
+    const SettingsLoad on = loadSettings(write(R"({"ads": {"windowedInterstitials": true}})"));
+    EXPECT_EQ(on.message, "");
+    EXPECT_TRUE(on.settings.ads.windowedInterstitials);
+
+    struct Case {
+        bool headless, setting, filled;
+    };
+    const Case cases[] = {
+        {true, false, true}, {true, true, true}, {false, false, false}, {false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.headless ? "headless" : "windowed") +
+                     (c.setting ? ", on" : ", off"));
+        CommandLine cli;
+        cli.headless = c.headless;
+        cli.profile = (dir_ / "profile.db").string();
+        Settings settings;
+        settings.ads.windowedInterstitials = c.setting;
+        EXPECT_EQ(interstitialsFilled(cli, settings), c.filled);
+        const auto engine = makeGameEngine(cli, settings);
+        const auto* ads = dynamic_cast<LocalAds*>(&engine->ads());
+        ASSERT_NE(ads, nullptr);
+        const auto interstitial = engine->ads().createInterstitial("unit");
+        interstitial->loadAd(AdRequest{});
+        engine->ads().update(2.0f);
+        EXPECT_EQ(interstitial->isLoaded(), c.filled);
+    }
+}
+
 TEST_F(SettingsTest, LimitValuesAndUnknownKeysAreAccepted) {
     struct Case {
         std::string json;
@@ -200,6 +234,7 @@ TEST_F(SettingsTest, BadKeyKeepsItsDefaultAndTheRestIsRead) {
         {R"("audio": 0.5)", "audio"},
         {R"("ads": {"banner": 42})", "ads.banner"},
         {R"("ads": {"rewarded": null})", "ads.rewarded"},
+        {R"("ads": {"windowedInterstitials": "on"})", "ads.windowedInterstitials"},
         {R"("services": {"leaderboard": ["lb"]})", "services.leaderboard"},
         {R"("services": {"achievements": "all"})", "services.achievements"},
         {R"("services": {"achievements": {"level": {}}})", "services.achievements.level"},
@@ -284,6 +319,30 @@ TEST(SettingsPathTest, FollowsTheConfigDirectoryVariables) {
         const EnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome);
         const EnvironmentVariable home("HOME", c.home);
         EXPECT_EQ(defaultSettingsPath(), c.expected);
+    }
+}
+
+// Tilt steering is for phones: off unless the settings turn it on; a wrong value keeps it off.
+TEST(SettingsTiltTest, OffByDefaultAndReadFromControls) {
+    const struct {
+        const char* json;
+        bool tilt;
+        const char* message;  // a part of the message; empty for none
+    } cases[] = {
+        {R"({})", false, ""},
+        {R"({"controls": {"tilt": true}})", true, ""},
+        {R"({"controls": {"tilt": false}})", false, ""},
+        {R"({"controls": {"tilt": "on"}})", false, "controls.tilt"},
+        {R"({"controls": true})", false, "controls"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const SettingsLoad load = parseSettings(c.json, "settings.json");
+        EXPECT_EQ(load.settings.tiltSteering, c.tilt);
+        if (*c.message)
+            EXPECT_NE(load.message.find(c.message), std::string::npos) << load.message;
+        else
+            EXPECT_EQ(load.message, "");
     }
 }
 

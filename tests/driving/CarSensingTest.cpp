@@ -81,7 +81,9 @@ TEST_F(CarSensingTest, PoweredRaysDestroyWithACoinAndTheRightKillCounters) {
         const int others = car->missionboostkill + car->missionmonsterkill + car->missiontankkill +
                            car->missionbikekill + car->missionjetkill;
         EXPECT_EQ(others, c.counter ? 1 : 0);
-        if (c.counter) EXPECT_EQ(car->*c.counter, 1);
+        if (c.counter) {
+            EXPECT_EQ(car->*c.counter, 1);
+        }
         if (c.flag) car->*c.flag = false;
         car->turboOn = car->powerCarOn = false;
         holdSpeed(-20.0f);

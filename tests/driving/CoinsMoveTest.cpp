@@ -6,7 +6,7 @@
 #include "driving/CoinsMove.h"
 #include "platform/Engine.h"
 #include "support/GameFixture.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno::test {

@@ -109,6 +109,8 @@ TEST_F(PowerGarageTest, LeavingDirectlyAlsoSwitchesTheLastElementsLeavingFromThe
     EXPECT_FALSE(active("PowerNewBadge")) << "the last power-mode element is switched off";
     EXPECT_EQ(storedFloat(keys::petrol), 1.0f) << "backing out starts no drive";
 
+    // A player who has not visited the showcase in an earlier launch, who still sees the badge.
+    engine->store().setInt(menuscene::kPowerGarageSeenKey, 0);
     openMenu();
     click("PowerButton");
     click("SpinnerButton");
@@ -120,6 +122,32 @@ TEST_F(PowerGarageTest, LeavingDirectlyAlsoSwitchesTheLastElementsLeavingFromThe
     EXPECT_TRUE(active("PowerNewBadge")) << "the last power-mode element is left alone";
     EXPECT_EQ(get("MenuManager.spinnerstatus"), "false");
     EXPECT_EQ(storedFloat(keys::petrol), 1.0f);
+}
+
+TEST_F(PowerGarageTest, TheNewBadgeStaysAwayFromTheLaunchAfterTheFirstVisit) {
+    struct Case {
+        const char* name;
+        const char* visit;  // console lines played in the first launch
+        bool badgeAtNextLaunch;
+    };
+    const Case cases[] = {
+        {"never visited", "click $nextCar\nclick $previousCar", true},
+        {"visited and left directly", "click $PowerButton\nclick $PlayButton", false},
+        {"visited and left from the wheel",
+         "click $PowerButton\nclick $SpinnerButton\n"
+         "click $PlayButton",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openReturningMenu();
+        EXPECT_TRUE(active("PowerNewBadge")) << "a new player sees the badge";
+        run(c.visit);
+        ASSERT_EQ(lastResult, 0) << err.str();
+        openMenu();
+        EXPECT_EQ(active("PowerNewBadge"), c.badgeAtNextLaunch);
+        EXPECT_EQ(storedInt(keys::coins), 1000) << "the badge's memory touches no balance";
+    }
 }
 
 TEST_F(PowerGarageTest, TheShowcaseStartsFromTheMonsterTruckAtEverySetUp) {

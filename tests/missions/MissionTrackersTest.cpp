@@ -33,6 +33,7 @@ void buildMissionDrive(Engine& e) {
     car.setEnabled(false);
     car.Restart = &e.createObject("Results");
     buildMissionTrackers(e);
+    buildMissionResultText(e);
 }
 
 class MissionTrackersTest : public test::GameFixture {
@@ -132,13 +133,15 @@ TEST_F(MissionTrackersTest, TheRowConfiguresOneTrackerAndShowsItsPanel) {
         EXPECT_EQ(get(name + ".progress.text"), c.progress);
         EXPECT_EQ(get("$MissionResultText.text"), c.text);
         EXPECT_FALSE(completed(c.kind));
-        if (c.powertype) EXPECT_EQ(get(name + ".powertype"), std::to_string(c.powertype));
+        if (c.powertype) {
+            EXPECT_EQ(get(name + ".powertype"), std::to_string(c.powertype));
+        }
         EXPECT_EQ(missionCount(), c.mission);
     }
 }
 
 TEST_F(MissionTrackersTest, CheckpointMissionsCompleteAtTheirCheckpoint) {
-    for (const auto [mission, target] : {std::pair{58, 10}, std::pair{88, 21}}) {
+    for (const auto& [mission, target] : {std::pair{58, 10}, std::pair{88, 21}}) {
         SCOPED_TRACE(mission);
         run("profile clear");
         drive(mission);

@@ -17,7 +17,8 @@ namespace {
 class MissionsScreenTest : public test::GameFixture {
 protected:
     MissionsScreenTest() {
-        engine->registerScene(kMenuScene, [](Engine& e) { buildMissionsScreen(e); });
+        engine->registerScene(kMenuScene,
+                              [](Engine& e) { buildLevelUpPopup(e, buildMissionsScreen(e)); });
     }
 
     // The stored values a visit starts from; a missing value leaves the key absent.
@@ -134,6 +135,42 @@ TEST_F(MissionsScreenTest, LevelUpShowsTheGiftsAndTicksTheList) {
     EXPECT_NE(screen().tickImage[1]->sprite, screen().tick);
     run("click $levelUpButton");
     EXPECT_EQ(get("MissionScript.levelUp.active"), "false");
+}
+
+// The popup says what happened and what it brought, over a shade that goes with it.
+TEST_F(MissionsScreenTest, LevelUpPopupSaysTheLevelAndItsReward) {
+    struct Case {
+        int level, xp;
+        const char* levelText;
+        const char* reward;
+    };
+    const Case cases[] = {
+        {0, 0, "LEVEL 1", "Gift unlocked! The TANK comes at level 9"},
+        {8, 28000, "LEVEL 9", "New power vehicle: TANK"},
+        {12, 42000, "LEVEL 13", "Gift unlocked! The BIKE comes at level 14"},
+        {13, 45500, "LEVEL 14", "New power vehicle: BIKE"},
+        {18, 63000, "LEVEL 19", "New power vehicle: JET"},
+        {25, 87500, "LEVEL 26", "Gift unlocked!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelText);
+        run("profile clear");
+        visit({.missionCount = 300, .newMission = 1, .level = c.level, .currentXp = c.xp});
+        EXPECT_EQ(get("$LevelUpTitle.text"), "LEVEL UP!");
+        EXPECT_EQ(get("$LevelUpLevel.text"), c.levelText);
+        EXPECT_EQ(get("$LevelUpReward.text"), c.reward);
+        EXPECT_EQ(get("$levelUpButtonText.text"), "GREAT!");
+        EXPECT_EQ(get("$LevelUpShade.active"), "true");
+        run("click $levelUpButton");
+        EXPECT_EQ(get("$LevelUpShade.active"), "false");
+        EXPECT_EQ(stored(keys::Level), c.level + 1);
+    }
+}
+
+TEST_F(MissionsScreenTest, NoLevelUpLeavesThePopupAndItsShadeHidden) {
+    visit({.missionCount = 3, .newMission = 1, .level = 1, .currentXp = 0});
+    EXPECT_EQ(get("MissionScript.levelUp.active"), "false");
+    EXPECT_EQ(get("$LevelUpShade.active"), "false");
 }
 
 // Level 19 is the highest the ladder reaches: its gifts and ticks exist.

@@ -7,7 +7,7 @@
 #include "platform/EngineFixture.h"
 #include "platform/Physics.h"
 #include "platform/Widgets.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 
 namespace varno::test {
 namespace {

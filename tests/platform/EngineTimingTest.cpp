@@ -94,10 +94,14 @@ TEST_F(EngineTiming, CallsDueInOneFrameRunInTheOrderOfTheirDelays) {
     b.invoke("Ping", 0.1f);
     a.invoke("Tick", 0.2f);
     a.hook = [&b](Probe&, std::string_view event) {
-        if (event == "Ping") EXPECT_EQ(b.ticks, 0) << "b's call came first, a's Tick second";
+        if (event == "Ping") {
+            EXPECT_EQ(b.ticks, 0) << "b's call came first, a's Tick second";
+        }
     };
     b.hook = [&a](Probe&, std::string_view event) {
-        if (event == "Ping") EXPECT_EQ(a.ticks, 0);
+        if (event == "Ping") {
+            EXPECT_EQ(a.ticks, 0);
+        }
     };
     step(1, 0.5f);
     EXPECT_THAT(probeLabels("Ping"), ElementsAre("b", "a"));

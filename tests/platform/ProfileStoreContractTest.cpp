@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/MemoryTextStorage.h"
 #include "platform/ProfileStore.h"
 #include "platform/ProfileTestFiles.h"
 #include "platform/SqliteStore.h"
+#include "platform/TextProfileStore.h"
 
 namespace varno {
 namespace {
@@ -130,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreKind{"Sqlite",
                                 [](const test::TempDir& dir) {
                                     return openProfileStore(dir.file("p.db"));
+                                }},
+                      StoreKind{"Text",
+                                [](const test::TempDir&) {
+                                    static test::MemoryTextStorage storage;
+                                    storage.texts.clear();
+                                    return openTextProfileStore(storage, "profile", 0);
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -142,8 +142,9 @@ TEST_P(HostileProfile, TheGamePlaysAMenuVisitADriveAndItsResults) {
     const bool saving = state.expect == Expect::Kept || state.expect == Expect::SetAside ||
                         state.expect == Expect::Repaired;
     EXPECT_EQ(repairs, state.expect == Expect::Repaired ? 1 : 0);
-    if (state.expect == Expect::Repaired)
+    if (state.expect == Expect::Repaired) {
         EXPECT_EQ(store.getInt("filler1999"), 1999) << "a good row was lost in the repair";
+    }
     EXPECT_EQ(store.writable(), saving);
     EXPECT_EQ(warnings, saving ? 0 : 1) << "a profile that cannot be saved is told once, however "
                                            "many writes fail";

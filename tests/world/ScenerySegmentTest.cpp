@@ -51,7 +51,9 @@ TEST_F(ScenerySegmentTest, SegmentsFormOneChainThirtyFiveApart) {
         const std::size_t partner = (i + segments.size() - 1) % segments.size();
         EXPECT_EQ(segments[i]->obj, &segments[partner]->gameObject());
         EXPECT_EQ(segments[i]->gameObject().position().x, 6.5f);
-        if (i > 0) EXPECT_FLOAT_EQ(z(i), z(i - 1) + 35.0f);
+        if (i > 0) {
+            EXPECT_FLOAT_EQ(z(i), z(i - 1) + 35.0f);
+        }
         EXPECT_EQ(segments[i]->env.size(), 4u);
         EXPECT_EQ(segments[i]->extraOb.size(), 4u);
         EXPECT_TRUE(segments[i]->lastchangerequire);

@@ -5,7 +5,7 @@
 #include "profile/FirstVisit.h"
 #include "support/GameFixture.h"
 #include "world/PoliceCar.h"
-#include "world/PoolSearch.h"
+#include "platform/Pool.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
 

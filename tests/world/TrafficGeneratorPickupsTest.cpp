@@ -146,7 +146,9 @@ TEST_F(TrafficGeneratorPickupsTest, ThePowerPickupIsChosenByOwnershipWithFallbac
         for (List pool : {monster, tank, bike, jet}) {
             GameObject* pickup = (gen->*pool)[0];
             EXPECT_EQ(pickup->activeSelf(), pool == c.expected);
-            if (pool == c.expected) EXPECT_EQ(pickup->position(), Vec3(2.8f, 0.0f, 85.0f));
+            if (pool == c.expected) {
+                EXPECT_EQ(pickup->position(), Vec3(2.8f, 0.0f, 85.0f));
+            }
             pickup->setActive(false);
         }
     }

@@ -1,6 +1,6 @@
 #include "backend/gl/Frame.h"
 
-#include <epoxy/gl.h>
+#include "backend/gl/GlApi.h"
 
 #include <string>
 

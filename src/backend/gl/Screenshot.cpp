@@ -1,6 +1,6 @@
 #include "backend/gl/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "backend/gl/GlApi.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // GLSL programs written once for both desktop GL 3.3 core and GLES 3.0: the version line and the
 // precision statements are prepended here.
-#include <epoxy/gl.h>
+#include "backend/gl/GlApi.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the scene's models as the main camera sees them: sky, instanced meshes batched by model
 // and material, soft shadows under vehicles, then the glowing and see-through parts.
-#include <epoxy/gl.h>
+#include "backend/gl/GlApi.h"
 
 #include <string>
 #include <unordered_set>

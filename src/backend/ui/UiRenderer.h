@@ -1,7 +1,7 @@
 #pragma once
 // Draws a frame's interface geometry over the scene, one call per run of quads that share a
 // shader: the canvas mapped to the viewport, straight alpha blending, the font atlas bound.
-#include <epoxy/gl.h>
+#include "backend/gl/GlApi.h"
 
 #include <array>
 #include <string>

@@ -17,8 +17,7 @@ void particle(MeshBuilder& b, const Vec3& travel, float size, const Rgb& colour)
 }
 
 Vec3 direction(Dice& dice, float upward) {
-    Vec3 d(dice.range(-1.0f, 1.0f), dice.range(upward, 1.0f), dice.range(-1.0f, 1.0f));
-    return glm::normalize(d);
+    return glm::normalize(dice.inBox(Vec3(-1.0f, upward, -1.0f), Vec3(1.0f)));
 }
 
 }  // namespace
@@ -35,13 +34,14 @@ Mesh blast() {
     b.ball(Vec3(0.0f, 0.55f, 0.0f), Vec3(0.45f), 1, 0.2f, 5);
     b.material(Material::Blend);
     for (int i = 0; i < 6; ++i) {
-        const Vec3 at(dice.range(-0.5f, 0.5f), dice.range(0.6f, 1.2f), dice.range(-0.5f, 0.5f));
+        const Vec3 at = dice.inBox(Vec3(-0.5f, 0.6f, -0.5f), Vec3(0.5f, 1.2f, 0.5f));
         b.motion(Vec3(at.x, 2.2f, at.z)).color(hex(0x3a3b3f), 0.7f);
         b.ball(at, Vec3(dice.range(0.4f, 0.6f)), 0, 0.2f, static_cast<unsigned>(i));
     }
     b.look(Look::Burst).material(Material::Opaque);
     for (int i = 0; i < 10; ++i) {
-        const Vec3 d = direction(dice, 0.2f) * dice.range(1.5f, 3.0f);
+        const float speed = dice.range(1.5f, 3.0f);
+        const Vec3 d = direction(dice, 0.2f) * speed;
         b.motion(d + Vec3(0.0f, 0.4f, 0.0f)).color(hex(0x25262a));
         b.boxAt(Vec3(0.0f, 0.5f, 0.0f), Vec3(dice.range(0.1f, 0.22f)));
     }
@@ -57,7 +57,8 @@ Mesh spark() {
     Dice dice(13);
     b.paint(false).look(Look::Burst).material(Material::Additive);
     for (int i = 0; i < 16; ++i) {
-        const Vec3 d = direction(dice, -0.2f) * dice.range(0.6f, 1.4f);
+        const float speed = dice.range(0.6f, 1.4f);
+        const Vec3 d = direction(dice, -0.2f) * speed;
         b.motion(d).color(i % 3 == 0 ? hex(0xfff0b0) : hex(0xffa020));
         b.boxAt(Vec3(0.0f, 0.3f, 0.0f), Vec3(0.04f, 0.04f, 0.14f));
     }
@@ -72,7 +73,8 @@ Mesh coinBurst() {
     Dice dice(17);
     b.paint(false).look(Look::Burst).material(Material::Additive);
     for (int i = 0; i < 12; ++i) {
-        const Vec3 d = direction(dice, 0.3f) * dice.range(0.7f, 1.3f);
+        const float speed = dice.range(0.7f, 1.3f);
+        const Vec3 d = direction(dice, 0.3f) * speed;
         b.motion(d).color(hex(0xffd23a));
         b.cylinder(Vec3(0.0f, 0.0f, -0.01f), Vec3(0.0f, 0.0f, 0.01f), 0.07f, 6);
     }
@@ -92,7 +94,8 @@ Mesh energyBurst() {
     b.ball(Vec3(0.0f, 0.3f, 0.0f), Vec3(0.45f), 1);
     b.look(Look::Burst);
     for (int i = 0; i < 12; ++i) {
-        const Vec3 d = direction(dice, 0.1f) * dice.range(0.8f, 1.6f);
+        const float speed = dice.range(0.8f, 1.6f);
+        const Vec3 d = direction(dice, 0.1f) * speed;
         b.motion(d).color(hex(0xb8f4ff));
         b.boxAt(Vec3(0.0f, 0.3f, 0.0f), Vec3(0.05f, 0.16f, 0.05f));
     }
@@ -110,7 +113,9 @@ Mesh speedLines() {
         const float x = side * dice.range(0.75f, 2.2f);
         const float y = dice.range(0.05f, 1.4f);
         const float length = dice.range(0.8f, 1.8f);
-        b.motion(Vec3(dice.range(0.0f, 1.0f), dice.range(1.6f, 2.6f), 7.0f));
+        const float speed = dice.range(1.6f, 2.6f);
+        const float phase = dice.range(0.0f, 1.0f);
+        b.motion(Vec3(phase, speed, 7.0f));
         b.color(hex(0x9fdcff) * dice.range(0.5f, 0.9f));
         b.box(Vec3(x - 0.012f, y - 0.012f, 3.0f - length), Vec3(x + 0.012f, y + 0.012f, 3.0f));
     }

@@ -19,6 +19,14 @@ float spread(Dice& dice, int i, int count) {
     return -kEdge + step * (static_cast<float>(i) + dice.range(0.2f, 0.8f));
 }
 
+// The i-th of `count` props on side s (-1 left, 1 right), between `near` and `far` from the
+// road's centre. Its z is drawn before its x, the order the sets were first made in.
+Vec3 placed(Dice& dice, float s, float near, float far, int i, int count, float y = 0.0f) {
+    const float z = spread(dice, i, count);
+    const float x = s * dice.range(near, far);
+    return {x, y, z};
+}
+
 }  // namespace
 
 Mesh countrySet() {
@@ -37,19 +45,23 @@ Mesh countrySet() {
             x += w;
         }
         fence(b, s * 6.0f, -kHalfSegment + 1.25f, kHalfSegment - 1.25f, hex(0x9b6b3e));
-        for (int i = 0; i < 6; ++i)
-            roundTree(b, Vec3(s * dice.range(8.0f, 14.0f), 0.0f, spread(dice, i, 6)),
-                      dice.range(2.6f, 4.0f), leaves[static_cast<std::size_t>(dice.pick(3))], dice);
-        for (int i = 0; i < 5; ++i)
-            roundTree(b, Vec3(s * dice.range(22.0f, 50.0f), 0.0f, spread(dice, i, 5)),
-                      dice.range(3.5f, 6.0f), leaves[static_cast<std::size_t>(dice.pick(3))], dice);
+        // Each tree's colour, then its height, then where it stands.
+        for (int i = 0; i < 6; ++i) {
+            const Rgb& colour = leaves[static_cast<std::size_t>(dice.pick(3))];
+            const float height = dice.range(2.6f, 4.0f);
+            roundTree(b, placed(dice, s, 8.0f, 14.0f, i, 6), height, colour, dice);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const Rgb& colour = leaves[static_cast<std::size_t>(dice.pick(3))];
+            const float height = dice.range(3.5f, 6.0f);
+            roundTree(b, placed(dice, s, 22.0f, 50.0f, i, 5), height, colour, dice);
+        }
         for (int i = 0; i < 3; ++i)
-            bush(b, Vec3(s * dice.range(6.6f, 8.0f), 0.0f, spread(dice, i, 3)), 0.5f, hex(0x4f9a3c),
-                 dice);
+            bush(b, placed(dice, s, 6.6f, 8.0f, i, 3), 0.5f, hex(0x4f9a3c), dice);
         // Hay bales in the near field.
         b.color(hex(0xe0c062));
         for (int i = 0; i < 2; ++i) {
-            const Vec3 at(s * dice.range(15.0f, 20.0f), 0.45f, spread(dice, i, 2));
+            const Vec3 at = placed(dice, s, 15.0f, 20.0f, i, 2, 0.45f);
             b.cylinder(at - Vec3(0.5f, 0.0f, 0.0f), at + Vec3(0.5f, 0.0f, 0.0f), 0.45f, 8);
         }
     }
@@ -83,10 +95,9 @@ Mesh citySet() {
             z += depth;
         }
         for (int i = 0; i < 3; ++i) {
-            const Vec3 size(dice.range(8.0f, 12.0f), dice.range(16.0f, 30.0f),
-                            dice.range(7.0f, 9.0f));
-            building(b, Vec3(s * dice.range(26.0f, 40.0f), 0.0f, spread(dice, i, 3)), size,
-                     walls[static_cast<std::size_t>(dice.pick(6))], dice);
+            const Vec3 size = dice.inBox(Vec3(8.0f, 16.0f, 7.0f), Vec3(12.0f, 30.0f, 9.0f));
+            const Rgb& wall = walls[static_cast<std::size_t>(dice.pick(6))];
+            building(b, placed(dice, s, 26.0f, 40.0f, i, 3), size, wall, dice);
         }
         // Little trees in planters on the pavement.
         for (float pz : {-13.0f, 0.0f, 13.0f}) {
@@ -104,22 +115,28 @@ Mesh desertSet() {
     Dice dice(37);
     for (float s : {-1.0f, 1.0f}) {
         ground(b, s * kNear, s * kFar, -0.02f, hex(0xe2be7e));
+        // Dunes: where each lies, then its depth and width.
         for (int i = 0; i < 4; ++i) {
-            const Vec3 at(s * dice.range(10.0f, 45.0f), -0.4f, spread(dice, i, 4));
-            b.color(hex(0xd9ae6a))
-                .ball(at, Vec3(dice.range(4.0f, 7.0f), 1.0f, dice.range(3.0f, 5.0f)), 1);
+            const Vec3 at = placed(dice, s, 10.0f, 45.0f, i, 4, -0.4f);
+            const float depth = dice.range(3.0f, 5.0f);
+            const float width = dice.range(4.0f, 7.0f);
+            b.color(hex(0xd9ae6a)).ball(at, Vec3(width, 1.0f, depth), 1);
         }
-        for (int i = 0; i < 5; ++i)
-            cactus(b, Vec3(s * dice.range(6.5f, 16.0f), 0.0f, spread(dice, i, 5)),
-                   dice.range(1.4f, 2.6f), dice);
-        for (int i = 0; i < 5; ++i)
-            rock(b, Vec3(s * dice.range(5.5f, 25.0f), 0.0f, spread(dice, i, 5)),
-                 dice.range(0.4f, 1.2f), hex(0xb0643a), dice);
+        // Cacti and rocks: each one's size, then where it stands.
+        for (int i = 0; i < 5; ++i) {
+            const float height = dice.range(1.4f, 2.6f);
+            cactus(b, placed(dice, s, 6.5f, 16.0f, i, 5), height, dice);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const float size = dice.range(0.4f, 1.2f);
+            rock(b, placed(dice, s, 5.5f, 25.0f, i, 5), size, hex(0xb0643a), dice);
+        }
         for (int i = 0; i < 4; ++i)
-            bush(b, Vec3(s * dice.range(5.0f, 12.0f), 0.0f, spread(dice, i, 4)), 0.35f,
-                 hex(0x9c8a4a), dice);
+            bush(b, placed(dice, s, 5.0f, 12.0f, i, 4), 0.35f, hex(0x9c8a4a), dice);
         // Mesas on the skyline.
-        const Vec3 mesa(s * dice.range(38.0f, 50.0f), 0.0f, dice.range(-8.0f, 8.0f));
+        const float mesaZ = dice.range(-8.0f, 8.0f);
+        const float mesaX = s * dice.range(38.0f, 50.0f);
+        const Vec3 mesa(mesaX, 0.0f, mesaZ);
         b.color(hex(0xc0623a));
         b.taper(mesa, Vec2(7.0f, 7.0f), Vec2(5.0f, 5.5f), 9.0f, Vec2(0.0f, 0.5f));
         b.color(hex(0xd9824e));
@@ -141,19 +158,25 @@ Mesh snowSet() {
     for (float s : {-1.0f, 1.0f}) {
         ground(b, s * kNear, s * kFar, -0.02f, hex(0xeef3f8));
         for (int i = 0; i < 4; ++i)
-            bush(b, Vec3(s * dice.range(5.0f, 7.0f), -0.1f, spread(dice, i, 4)), 0.8f,
-                 hex(0xf7fafd), dice);
-        for (int i = 0; i < 8; ++i)
-            pine(b, Vec3(s * dice.range(7.5f, 16.0f), 0.0f, spread(dice, i, 8)),
-                 dice.range(3.0f, 5.0f), true);
-        for (int i = 0; i < 6; ++i)
-            pine(b, Vec3(s * dice.range(18.0f, 40.0f), 0.0f, spread(dice, i, 6)),
-                 dice.range(5.0f, 8.0f), dice.chance(0.6f));
-        for (int i = 0; i < 3; ++i)
-            rock(b, Vec3(s * dice.range(6.0f, 20.0f), 0.0f, spread(dice, i, 3)),
-                 dice.range(0.4f, 0.9f), hex(0x8fa3b8), dice);
+            bush(b, placed(dice, s, 5.0f, 7.0f, i, 4, -0.1f), 0.8f, hex(0xf7fafd), dice);
+        // Pines: whether snow lies on them, their height, then where they stand.
+        for (int i = 0; i < 8; ++i) {
+            const float height = dice.range(3.0f, 5.0f);
+            pine(b, placed(dice, s, 7.5f, 16.0f, i, 8), height, true);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const bool snowy = dice.chance(0.6f);
+            const float height = dice.range(5.0f, 8.0f);
+            pine(b, placed(dice, s, 18.0f, 40.0f, i, 6), height, snowy);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const float size = dice.range(0.4f, 0.9f);
+            rock(b, placed(dice, s, 6.0f, 20.0f, i, 3), size, hex(0x8fa3b8), dice);
+        }
         // A snowy mountain behind.
-        const Vec3 peak(s * dice.range(42.0f, 52.0f), 0.0f, dice.range(-6.0f, 6.0f));
+        const float peakZ = dice.range(-6.0f, 6.0f);
+        const float peakX = s * dice.range(42.0f, 52.0f);
+        const Vec3 peak(peakX, 0.0f, peakZ);
         b.color(hex(0x7c8fa6)).cone(peak, peak + Vec3(0.0f, 16.0f, 0.0f), 12.0f, 7);
         b.color(hex(0xf7fbff))
             .cone(peak + Vec3(0.0f, 10.0f, 0.0f), peak + Vec3(0.0f, 16.3f, 0.0f), 4.6f, 7);

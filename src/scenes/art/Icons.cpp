@@ -52,6 +52,10 @@ void messagePanel(UiBatch& b, const P& p) {
 void cover(UiBatch& b, const P& p) {
     b.box(p.rect, mul(rgba(0x05070f, 0.72f), p.tint));
 }
+// Opaque, for a panel that must hide what is under it.
+void backing(UiBatch& b, const P& p) {
+    b.box(p.rect, mul(rgba(0x070a16), p.tint));
+}
 
 void glossy(UiBatch& b, const P& p, unsigned top, unsigned bottom, unsigned lip) {
     const float r = radiusOf(p, 0.22f);
@@ -135,18 +139,21 @@ void petrolIcon(UiBatch& b, const P& p) {
 
 // --- the drive's HUD ------------------------------------------------------------------------
 
-void banner(UiBatch& b, const P& p, unsigned top, unsigned bottom, const char* text) {
+void banner(UiBatch& b, const P& p, unsigned top, unsigned bottom, const char* text,
+            float textScale = 0.48f) {
     const Rect& r = p.rect;
     const float h = r.size().y;
     b.box(shifted(r, Vec2(0.0f, -5.0f)), mul(rgba(0x000000, 0.35f), p.tint),
           {.radius = h * 0.2f, .softness = 6.0f});
     b.gradientBox(r, mul(rgba(top), p.tint), mul(rgba(bottom), p.tint), {.radius = h * 0.2f});
     b.box(inset(r, 4.0f), mul(rgba(0xffffff, 0.5f), p.tint), {.radius = h * 0.16f, .border = 2.0f});
-    b.text(text, inset(r, h * 0.18f), h * 0.48f, TextAlign::Center, mul(rgba(0xffffff), p.tint));
+    b.text(text, inset(r, h * 0.18f), h * textScale, TextAlign::Center,
+           mul(rgba(0xffffff), p.tint));
 }
 
 void checkpointBanner(UiBatch& b, const P& p) {
-    banner(b, p, 0x5fe06a, 0x1f9a3a, "CHECKPOINT!");
+    // Smaller letters than the other banners leave room for the flags at both ends.
+    banner(b, p, 0x5fe06a, 0x1f9a3a, "CHECKPOINT!", 0.38f);
     const float h = p.rect.size().y;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j) {
@@ -373,6 +380,7 @@ const Named kExact[] = {
     {"ui.panel.inner", innerPanel},
     {"ui.panel.message", messagePanel},
     {"ui.cover", cover},
+    {"ui.backing", backing},
     {"ui.button", orangeButton},
     {"ui.button.blue", blueButton},
     {"ui.button.green", greenButton},

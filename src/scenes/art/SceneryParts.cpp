@@ -39,11 +39,10 @@ void pine(MeshBuilder& b, const Vec3& at, float height, bool snowy) {
 }
 
 void rock(MeshBuilder& b, const Vec3& at, float size, const Rgb& colour, Dice& dice) {
+    const auto roughSeed = static_cast<unsigned>(dice.range(0.0f, 1000.0f));
+    const Vec3 radii = size * dice.inBox(Vec3(0.8f, 0.5f, 0.8f), Vec3(1.3f, 0.8f, 1.3f));
     b.color(colour);
-    b.ball(at + Vec3(0.0f, size * 0.25f, 0.0f),
-           Vec3(size * dice.range(0.8f, 1.3f), size * dice.range(0.5f, 0.8f),
-                size * dice.range(0.8f, 1.3f)),
-           0, 0.25f, static_cast<unsigned>(dice.range(0.0f, 1000.0f)));
+    b.ball(at + Vec3(0.0f, size * 0.25f, 0.0f), radii, 0, 0.25f, roughSeed);
 }
 
 void cactus(MeshBuilder& b, const Vec3& at, float height, Dice& dice) {

@@ -37,11 +37,12 @@ Mesh showroom() {
         b.box(Vec3(1.12f, 0.5f, -0.05f), Vec3(1.22f, 6.5f, 0.0f));
         b.plain();
     }
+    // Lamp posts either side, their heads low and wide enough to stay clear of the car's name.
     b.paint(false).color(hex(0x1f222b));
-    for (float x : {-3.0f, 3.0f}) {
-        b.cylinder(Vec3(x, -0.22f, 4.5f), Vec3(x, 4.0f, 4.5f), 0.08f, 6);
+    for (float x : {-3.6f, 3.6f}) {
+        b.cylinder(Vec3(x, -0.22f, 4.5f), Vec3(x, 3.1f, 4.5f), 0.08f, 6);
         b.look(Look::Glow).color(hex(0xfff4d6));
-        b.cylinder(Vec3(x, 4.0f, 4.5f), Vec3(x * 0.9f, 3.7f, 4.2f), 0.25f, 0.18f, 8);
+        b.cylinder(Vec3(x, 3.1f, 4.5f), Vec3(x * 0.92f, 2.8f, 4.2f), 0.25f, 0.18f, 8);
         b.plain().paint(false).color(hex(0x1f222b));
     }
     b.plain();

@@ -49,6 +49,13 @@ Motion motionOf(const Animator& a, double now) {
         m.scale = 1.0f + 0.12f * pop;
     } else if (state == "showmissionnormal") {
         m.offset = Vec2(-420.0f * (1.0f - backOut(t / 0.6f)), 0.0f);
+    } else if (state == "shake") {
+        const float left = 1.0f - clamp01(t / kShakeSeconds);
+        m.offset = Vec2(16.0f * std::sin(t * 45.0f) * left, 0.0f);
+    } else if (state == "blink") {
+        const float on = t < kBlinkSeconds ? 0.5f + 0.5f * std::cos(t * 6.2831853f * 3.0f) : 1.0f;
+        m.alpha = 0.2f + 0.8f * on;
+        m.scale = 1.0f + 0.12f * (1.0f - on) * (t < kBlinkSeconds ? 1.0f : 0.0f);
     } else if (!state.empty() && t >= 0.0f && t < 0.35f) {
         m.scale = 0.9f + 0.1f * backOut(t / 0.35f);
     }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "driving/CarMovement.h"
+#include "driving/DriveReadouts.h"
 #include "platform/Engine.h"
 #include "scenes/GameplaySettings.h"
 #include "scenes/Ui.h"
@@ -140,15 +141,32 @@ void addContinuePanel(Engine& e, CarMovement& car) {
 struct ResultRow {
     const char* name;
     const char* caption;
-    float top;  // from the top of the canvas
+    float top;         // from the top of the canvas
+    const char* unit;  // after the number, in a label of its own; none for the coins
 };
 
 // Best, distance and coins, as `reslutStatusTExt` holds them.
 constexpr std::array<ResultRow, 3> kResultRows = {{
-    {"ResultBest", "BEST", 190},
-    {"ResultDistance", "DISTANCE", 260},
-    {"ResultCoins", "COINS", 330},
+    {"ResultBest", "BEST", 190, "m"},
+    {"ResultDistance", "DISTANCE", 260, "m"},
+    {"ResultCoins", "COINS", 330, nullptr},
 }};
+constexpr float kUnitWidth = 40;
+
+// Beside the best distance's caption, shown by the readouts when the drive beat it.
+void addNewBest(Engine& e, GameObject& cover) {
+    GameObject& badge =
+        addLabel(
+            e, "NewBest", &cover,
+            {.anchor = {0.5f, 1}, .pivot = {0, 0.5f}, .position = {-190, -190}, .size = {200, 40}},
+            26, "NEW BEST!", TextAlign::Left)
+            .gameObject();
+    badge.getComponent<Label>()->color = Vec4(1.0f, 0.82f, 0.2f, 1.0f);
+    badge.setActive(false);
+    if (GameObject* hud = e.find("HUD"))
+        if (DriveReadouts* readouts = hud->getComponent<DriveReadouts>())
+            readouts->newBest = &badge;
+}
 
 // The mission's line goes under the numbers, 150 above the bottom; the controls below it.
 void addResultsPanel(Engine& e, CarMovement& car) {
@@ -169,13 +187,22 @@ void addResultsPanel(Engine& e, CarMovement& car) {
                   .position = {-300, -row.top},
                   .size = {260, 50}},
                  34, row.caption, TextAlign::Left);
+        const float unitWidth = row.unit ? kUnitWidth : 0.0f;
         car.reslutStatusTExt[i] = &addLabel(e, row.name, &cover,
                                             {.anchor = {0.5f, 1},
                                              .pivot = {1, 0.5f},
-                                             .position = {300, -row.top},
-                                             .size = {340, 50}},
+                                             .position = {300 - unitWidth, -row.top},
+                                             .size = {300, 50}},
                                             34, "0", TextAlign::Right);
+        if (row.unit)
+            addLabel(e, std::string(row.name) + "Unit", &cover,
+                     {.anchor = {0.5f, 1},
+                      .pivot = {1, 0.5f},
+                      .position = {300, -row.top},
+                      .size = {unitWidth - 6, 50}},
+                     34, row.unit, TextAlign::Left);
     }
+    addNewBest(e, cover);
     addButton(e, "HomeButton", &cover,
               {.anchor = {0.5f, 0}, .pivot = {1, 0}, .position = {-20, 40}, .size = {240, 84}},
               "ui.button.blue", {{&car, "HomeButton"}}, "HOME", 32);

@@ -5,9 +5,11 @@ namespace varno {
 
 class Engine;
 
-// Builds after the player's car and its results panel: the trackers' objects go into the car's
-// `missionObj`, the car into the checker, and the mission's text onto the results panel. Without
-// a car (a test scene) the trackers and the checker are built alone.
+// Builds after the player's car and before the drive's panels, so that the panels draw over the
+// mission box: the trackers' objects go into the car's `missionObj` and the car into the checker.
+// Without a car (a test scene) the trackers and the checker are built alone.
 void buildMissionTrackers(Engine& engine);
+// Puts the mission's text onto the results panel, for every tracker; after the panels.
+void buildMissionResultText(Engine& engine);
 
 }  // namespace varno

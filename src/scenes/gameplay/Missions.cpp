@@ -32,7 +32,7 @@ Label& addLabel(Engine& e, const std::string& name, GameObject& parent, const Re
 
 // A tracker's object with its panel; both wait inactive for the checker.
 template <class Tracker>
-GameObject& buildTracker(Engine& e, const std::string& name, Label* resultText) {
+GameObject& buildTracker(Engine& e, const std::string& name) {
     GameObject& object = e.createObject(name);
     Tracker& tracker = object.addComponent<Tracker>();
     Image& frame = ui::addImage(e, name + "Panel", &object, kPanelPlace, kPanelSprite,
@@ -46,7 +46,6 @@ GameObject& buildTracker(Engine& e, const std::string& name, Label* resultText) 
     GameObject& badge =
         ui::addImage(e, name + "Success", &panel, kSuccessPlace, kSuccessSprite).gameObject();
     tracker.success = &badge;
-    tracker.gameovermissiontext = resultText;
     badge.setActive(false);
     panel.setActive(false);
     object.setActive(false);
@@ -58,26 +57,29 @@ CarMovement* findCar(Engine& e) {
     return object ? object->getComponent<CarMovement>() : nullptr;
 }
 
-Label* buildResultText(Engine& e, CarMovement* car) {
-    if (!car || !car->Restart) return nullptr;
-    return &addLabel(e, "MissionResultText", *car->Restart, kResultTextPlace, 28,
-                     TextAlign::Center);
-}
-
 }  // namespace
 
 void buildMissionTrackers(Engine& engine) {
     CarMovement* car = findCar(engine);
-    Label* resultText = buildResultText(engine, car);
     const std::array<GameObject*, 4> trackers = {
-        &buildTracker<CheckpointMission>(engine, "CheckpointMission", resultText),
-        &buildTracker<CoinsMission>(engine, "CoinsMission", resultText),
-        &buildTracker<DestroyMission>(engine, "DestroyMission", resultText),
-        &buildTracker<DistanceMission>(engine, "DistanceMission", resultText)};
+        &buildTracker<CheckpointMission>(engine, "CheckpointMission"),
+        &buildTracker<CoinsMission>(engine, "CoinsMission"),
+        &buildTracker<DestroyMission>(engine, "DestroyMission"),
+        &buildTracker<DistanceMission>(engine, "DistanceMission")};
     missionchecker& checker = engine.createObject("MissionChecker").addComponent<missionchecker>();
     checker.missionType = trackers;
     checker.car = car;
     if (car) car->missionObj = trackers;
+}
+
+void buildMissionResultText(Engine& engine) {
+    CarMovement* car = findCar(engine);
+    if (!car || !car->Restart) return;
+    Label& text = addLabel(engine, "MissionResultText", *car->Restart, kResultTextPlace, 28,
+                           TextAlign::Center);
+    for (GameObject* object : car->missionObj)
+        if (MissionTracker* tracker = object ? object->getComponent<MissionTracker>() : nullptr)
+            tracker->gameovermissiontext = &text;
 }
 
 }  // namespace varno

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "driving/CarMovement.h"
+#include "driving/DriveReadouts.h"
 #include "platform/Engine.h"
 #include "scenes/GameplaySettings.h"
 #include "scenes/Ui.h"
@@ -59,6 +60,14 @@ void addCoinsAndEnergy(Engine& e, GameObject& hud, CarMovement& car) {
     car.infoAnim = &info.gameObject().addComponent<Animator>();
 }
 
+// Under the energy indicator, clear of the mission box on the left: the speed.
+void addSpeed(Engine& e, GameObject& hud, CarMovement& car) {
+    DriveReadouts& readouts = hud.addComponent<DriveReadouts>();
+    readouts.car = &car;
+    readouts.speedText = &addLabel(e, "SpeedText", hud, at(kTopRight, {-24, -138}, {220, 40}), 30,
+                                   "0 km/h", TextAlign::Right);
+}
+
 struct SteeringDef {
     const char* name;  // the operation its click calls
     const char* sprite;
@@ -68,17 +77,18 @@ struct SteeringDef {
     ControlRole role;
 };
 
-// Big controls in the bottom corners, for the thumbs.
+// Big controls in the bottom corners, for the thumbs, their touch areas no wider than the circles
+// they show so that the car in an outer lane is never under one.
 constexpr SteeringDef kSteering[2] = {
     {"OnLeftClick",
      "hud.left",
-     {.anchor = {0, 0}, .pivot = {0, 0}, .position = {24, 24}, .size = {300, 260}},
+     {.anchor = {0, 0}, .pivot = {0, 0}, .position = {12, 12}, .size = {230, 220}},
      "LeftPress",
      "NoLeftPress",
      ControlRole::SteerLeft},
     {"OnRightClick",
      "hud.right",
-     {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}, .size = {300, 260}},
+     {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-12, 12}, .size = {230, 220}},
      "RightPress",
      "NoRightPress",
      ControlRole::SteerRight},
@@ -116,6 +126,7 @@ void buildHud(Engine& engine, CarMovement& car) {
     GameObject& hud = engine.createObject("HUD");
     addProgress(engine, hud, car);
     addCoinsAndEnergy(engine, hud, car);
+    addSpeed(engine, hud, car);
     addSteering(engine, hud, car);
     addStartControls(engine, hud, car);
 }

@@ -17,6 +17,10 @@ constexpr Vec3 kCameraStart{0.0f, 3.3f, -7.15f};
 // through a 66 degree view keeps the whole car in the lower part of the picture.
 constexpr float kCameraPitch = 20.0f;  // degrees down
 constexpr float kCameraFieldOfView = 66.0f;
+// The lens looks from behind the camera's place, along its line of sight: the follow camera keeps
+// its depth and centre line, and the picture holds the whole car in the outer lanes too, clear of
+// the steering controls in the bottom corners.
+constexpr Vec3 kLensOffset{0.0f, 0.0f, -3.0f};
 constexpr Vec3 kGateStart{0.0f, 0.001f, 995.0f};
 
 }  // namespace
@@ -38,7 +42,9 @@ void buildCamera(Engine& engine, CarMovement* car) {
     camera.tag = "MainCamera";
     camera.setLocalPosition(kCameraStart);
     camera.setEulerAngles(Vec3(kCameraPitch, 0.0f, 0.0f));
-    camera.addComponent<Camera>().fieldOfView = kCameraFieldOfView;
+    GameObject& lens = engine.createObject("CameraLens", &camera);
+    lens.setLocalPosition(kLensOffset);
+    lens.addComponent<Camera>().fieldOfView = kCameraFieldOfView;
     camera.addComponent<AudioSource>();
     auto& follow = camera.addComponent<CameraMovement>();
     follow.shakeAmount = gameplay::kShakeAmount;

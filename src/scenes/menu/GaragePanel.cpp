@@ -1,6 +1,8 @@
 #include <array>
 
 #include "menu/MenuManager.h"
+#include "menu/NewBadge.h"
+#include "scenes/MenuSettings.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/MenuParts.h"
 
@@ -63,26 +65,33 @@ GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
         engine, "CarName", &b.layer,
         {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -90}, .size = {520, 64}}, 48);
     menu.CarName = &carName;
-    Button& previous = addButton(engine, "previousCar", &b.layer,
-                                 {.anchor = {0, 0}, .position = {420, 400}, .size = {80, 80}},
-                                 "ui.arrow.left", {{&menu, "previousCar"}});
-    Button& next = addButton(engine, "nextCar", &b.layer,
-                             {.anchor = {0, 0}, .position = {800, 400}, .size = {80, 80}},
-                             "ui.arrow.right", {{&menu, "nextCar"}});
-    Image& stats = addImage(
-        engine, "StatsPanel", &b.layer,
-        {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 40}, .size = {400, 380}},
-        "ui.panel");
+    Button& previous =
+        addButton(engine, "previousCar", &b.layer,
+                  {.anchor = {0.5f, 0.5f}, .position = {-kArrowSpread, 40}, .size = {80, 80}},
+                  "ui.arrow.left", {{&menu, "previousCar"}});
+    Button& next =
+        addButton(engine, "nextCar", &b.layer,
+                  {.anchor = {0.5f, 0.5f}, .position = {kArrowSpread, 40}, .size = {80, 80}},
+                  "ui.arrow.right", {{&menu, "nextCar"}});
+    Image& stats =
+        addImage(engine, "StatsPanel", &b.layer,
+                 {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -110}, .size = {400, 380}},
+                 "ui.panel");
     for (std::size_t s = 0; s < kStatRows.size(); ++s)
         addStatRow(engine, stats.gameObject(), s, menu);
     Button& power = addButton(
         engine, "PowerButton", &b.layer,
-        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {130, 130}, .size = {260, 60}},
+        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {kBuyOffset, 130}, .size = {260, 60}},
         "ui.button.purple", {{&menu, "PowerButton"}}, "POWER VEHICLES", 24);
-    // Hidden for good once the player has visited the showcase and left it by the back button.
+    // Hidden once the player has visited the showcase and left it by the back button, and from
+    // the next launch on once it has been visited at all.
     Image& badge =
         addImage(engine, "PowerNewBadge", &power.gameObject(),
                  {.anchor = {1, 1}, .position = {-6, -6}, .size = {54, 30}}, "ui.badge.new");
+    NewBadge& memory = power.gameObject().addComponent<NewBadge>();
+    memory.badge = &badge.gameObject();
+    memory.key = kPowerGarageSeenKey;
+    power.onClick.push_back(Binding{&memory, "Seen"});
     menu.normalshow = {&stats.gameObject(), &carName.gameObject(), &previous.gameObject(),
                        &next.gameObject(), &power.gameObject()};
     return badge.gameObject();
@@ -91,7 +100,7 @@ GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
 void buildBuyButton(Engine& engine, const MenuBehaviours& b) {
     Button& buy = addButton(
         engine, "CarpurchaseButton", &b.layer,
-        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {130, 30}, .size = {260, 84}},
+        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {kBuyOffset, 30}, .size = {260, 84}},
         "ui.button.gold", {{&b.menu, "CarpurchaseButton"}});
     addLabel(engine, "BuyCaption", &buy.gameObject(),
              {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {90, 40}}, 30,

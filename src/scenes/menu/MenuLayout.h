@@ -10,7 +10,15 @@ namespace varno::menuscene {
 
 using Place = RectLayout;
 
-inline RectLayout layout(const Place& p) { return p; }
+// The turntable stands at the canvas's centre, whatever its shape: the arrows go either side of
+// it, the side panels hang from the top right, under the top bar, clear of it.
+inline constexpr float kArrowSpread = 170.0f;
+// The buy and power buttons, right of centre and clear of the skip button beside the missions.
+inline constexpr float kBuyOffset = 150.0f;
+
+inline RectLayout layout(const Place& p) {
+    return p;
+}
 
 using ui::addImage;
 using ui::addLabel;

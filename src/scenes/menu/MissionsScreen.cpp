@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "missions/LevelUpNote.h"
 #include "missions/MissionScript.h"
 #include "platform/Engine.h"
+#include "scenes/Ui.h"
 
 namespace varno {
 namespace {
@@ -134,17 +136,6 @@ void buildLevelPanel(Engine& e, GameObject& root, MissionScript& s) {
         o->setActive(false);
 }
 
-// The level-up popup: its first image is the gift of the level reached.
-void buildLevelUpPopup(Engine& e, GameObject& root, MissionScript& s) {
-    GameObject& popup = e.createObject("LevelUpPopup", &root);
-    addImage(e, "LevelUpGift", popup, {.size = {420, 420}}, giftSprite(1));
-    addButton(e, "levelUpButton", popup, {.position = {0, -250}, .size = {220, 70}}, s,
-              "levelUpButton")
-        .role = ControlRole::Close;
-    s.levelUp = &popup;
-    popup.setActive(false);
-}
-
 }  // namespace
 
 GameObject& buildMissionsScreen(Engine& engine) {
@@ -155,8 +146,34 @@ GameObject& buildMissionsScreen(Engine& engine) {
         script.levelgift.push_back(Sprite{giftSprite(i)});
     buildMissionPanel(engine, root, script);
     buildLevelPanel(engine, root, script);
-    buildLevelUpPopup(engine, root, script);
     return root;
+}
+
+// The popup's first image is the gift of the level reached, so its box sits on the shade, which
+// is built first and drawn under it.
+void buildLevelUpPopup(Engine& engine, GameObject& missionsScreen) {
+    MissionScript* script = missionsScreen.getComponent<MissionScript>();
+    if (!script) return;
+    GameObject& shade = ui::addCover(engine, "LevelUpShade", 0.7f);
+    addImage(engine, "LevelUpBox", shade, {.size = {600, 480}}, kPanelSprite);
+    GameObject& popup = engine.createObject("LevelUpPopup");
+    addImage(engine, "LevelUpGift", popup, {.position = {0, 40}, .size = {170, 170}},
+             giftSprite(1));
+    addLabel(engine, "LevelUpTitle", popup, {.position = {0, 190}, .size = {560, 60}}, 48,
+             "LEVEL UP!");
+    LevelUpNote& note = popup.addComponent<LevelUpNote>();
+    note.shade = &shade;
+    note.level =
+        &addLabel(engine, "LevelUpLevel", popup, {.position = {0, -78}, .size = {560, 50}}, 38);
+    note.reward =
+        &addLabel(engine, "LevelUpReward", popup, {.position = {0, -128}, .size = {560, 40}}, 24);
+    Button& button =
+        addButton(engine, "levelUpButton", popup, {.position = {0, -192}, .size = {240, 70}},
+                  *script, "levelUpButton");
+    button.role = ControlRole::Close;
+    addLabel(engine, "levelUpButtonText", button.gameObject(), {.size = {240, 70}}, 30, "GREAT!");
+    script->levelUp = &popup;
+    popup.setActive(false);
 }
 
 }  // namespace varno

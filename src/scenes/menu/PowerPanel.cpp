@@ -10,16 +10,18 @@ void buildPowerPanel(Engine& engine, const MenuBehaviours& b) {
         engine, "PowerCarName", &b.layer,
         {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -90}, .size = {520, 64}}, 48);
     menu.PowerCarName = &name;
-    Button& previous = addButton(engine, "previousCarpower", &b.layer,
-                                 {.anchor = {0, 0}, .position = {420, 400}, .size = {80, 80}},
-                                 "ui.arrow.left", {{&menu, "previousCarpower"}});
-    Button& next = addButton(engine, "nextCarpower", &b.layer,
-                             {.anchor = {0, 0}, .position = {800, 400}, .size = {80, 80}},
-                             "ui.arrow.right", {{&menu, "nextCarpower"}});
-    Image& panel = addImage(
-        engine, "DurationPanel", &b.layer,
-        {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 40}, .size = {400, 170}},
-        "ui.panel");
+    Button& previous =
+        addButton(engine, "previousCarpower", &b.layer,
+                  {.anchor = {0.5f, 0.5f}, .position = {-kArrowSpread, 40}, .size = {80, 80}},
+                  "ui.arrow.left", {{&menu, "previousCarpower"}});
+    Button& next =
+        addButton(engine, "nextCarpower", &b.layer,
+                  {.anchor = {0.5f, 0.5f}, .position = {kArrowSpread, 40}, .size = {80, 80}},
+                  "ui.arrow.right", {{&menu, "nextCarpower"}});
+    Image& panel =
+        addImage(engine, "DurationPanel", &b.layer,
+                 {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -215}, .size = {400, 170}},
+                 "ui.panel");
     GameObject* p = &panel.gameObject();
     addLabel(engine, "DurationCaption", p,
              {.anchor = {0, 1}, .pivot = {0, 0.5f}, .position = {20, -32}, .size = {360, 28}}, 22,

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "menu/DataManager.h"
+#include "menu/MenuManager.h"
 #include "menu/MenuText.h"
 #include "menu/ShopingCArt.h"
+#include "menu/ShortBalanceHint.h"
+#include "profile/ProfileKeys.h"
 #include "scenes/MenuSettings.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/MenuParts.h"
@@ -20,11 +23,32 @@ struct Offer {
     const char* sprite;
     std::string caption;
     std::string note;  // under the button: what it costs or needs
+    int diamonds = 0;  // its price in diamonds, hinted at when the balance falls short
 };
 
-// A row of offers across a page, evenly spaced; each button is named after its operation.
+Animator& steadyAnimator(GameObject& object) {
+    Animator* animator = object.getComponent<Animator>();
+    if (!animator) {
+        animator = &object.addComponent<Animator>();
+        animator->setBool("steady", false);
+    }
+    return *animator;
+}
+
+// The hint runs ahead of the purchase, while the balance it reads is the one the purchase sees.
+ShortBalanceHint& addShortBalanceHint(Button& control, Label& balance, std::string_view currency) {
+    ShortBalanceHint& hint = control.gameObject().addComponent<ShortBalanceHint>();
+    hint.control = &steadyAnimator(control.gameObject());
+    hint.balance = &steadyAnimator(balance.gameObject());
+    hint.currency = std::string(currency);
+    control.onClick.insert(control.onClick.begin(), Binding{&hint, "Check"});
+    return hint;
+}
+
+// A row of offers across a page, evenly spaced; each button is named after its operation. An
+// offer paid in diamonds hints at a short `diamonds` balance.
 void addOffers(Engine& e, GameObject& page, ShopingCArt& shop, std::span<const Offer> offers,
-               float y) {
+               float y, Label* diamonds = nullptr) {
     const float step = kPageWidth / static_cast<float>(offers.size());
     for (std::size_t i = 0; i < offers.size(); ++i) {
         const Offer& offer = offers[i];
@@ -38,6 +62,8 @@ void addOffers(Engine& e, GameObject& page, ShopingCArt& shop, std::span<const O
                   .position = {0, -4},
                   .size = {kOfferSize.x, 30}},
                  20, offer.note);
+        if (offer.diamonds > 0 && diamonds)
+            addShortBalanceHint(button, *diamonds, keys::diamond).price = offer.diamonds;
     }
 }
 
@@ -54,10 +80,10 @@ GameObject& addPage(Engine& e, GameObject& frame, const char* name, const char* 
 GameObject& buildPetrolPage(Engine& e, GameObject& frame, ShopingCArt& shop) {
     GameObject& page = addPage(e, frame, "PetrolPage", "PETROL");
     const std::array<Offer, 2> offers = {{
-        {"fullTank", "ui.button.gold", "FULL TANK", "3 diamonds"},
+        {"fullTank", "ui.button.gold", "FULL TANK", "3 diamonds", 3},
         {"videoAdForPetrol", "ui.button.video", "+1 DRIVE", "watch a video"},
     }};
-    addOffers(e, page, shop, offers, -20);
+    addOffers(e, page, shop, offers, -20, shop.DaimondTExt);
     return page;
 }
 
@@ -84,17 +110,17 @@ GameObject& buildDiamondPage(Engine& e, GameObject& frame, ShopingCArt& shop) {
 GameObject& buildCoinsPage(Engine& e, GameObject& frame, ShopingCArt& shop) {
     GameObject& page = addPage(e, frame, "CoinsPage", "COINS");
     const std::array<Offer, 3> small = {{
-        {"CoinButton5", "ui.button.gold", "10000", "20 diamonds"},
-        {"CoinButton4", "ui.button.gold", "20000", "40 diamonds"},
-        {"CoinButton3", "ui.button.gold", "30000", "60 diamonds"},
+        {"CoinButton5", "ui.button.gold", "10000", "20 diamonds", 20},
+        {"CoinButton4", "ui.button.gold", "20000", "40 diamonds", 40},
+        {"CoinButton3", "ui.button.gold", "30000", "60 diamonds", 60},
     }};
     const std::array<Offer, 3> large = {{
-        {"CoinButton2", "ui.button.gold", "40000", "80 diamonds"},
-        {"CoinButton1", "ui.button.gold", "50000", "100 diamonds"},
+        {"CoinButton2", "ui.button.gold", "40000", "80 diamonds", 80},
+        {"CoinButton1", "ui.button.gold", "50000", "100 diamonds", 100},
         {"CoinButtonVideoAD", "ui.button.video", "+300", "watch a video"},
     }};
-    addOffers(e, page, shop, small, 60);
-    addOffers(e, page, shop, large, -110);
+    addOffers(e, page, shop, small, 60, shop.DaimondTExt);
+    addOffers(e, page, shop, large, -110, shop.DaimondTExt);
     return page;
 }
 
@@ -138,6 +164,13 @@ void buildShop(Engine& engine, const MenuBehaviours& b) {
     shop.DaimondTExt = &addBalance(engine, f, "ShopDiamond", "ui.diamond", -150);
     shop.shop = {&root.gameObject(), &buildPetrolPage(engine, f, shop),
                  &buildDiamondPage(engine, f, shop), &buildCoinsPage(engine, f, shop), &f};
+    // A car too dear opens the shop on its coins, which shows the balances and blinks the coins.
+    if (b.menu.purchaseButton && b.menu.PurchasePrice)
+        if (Button* buy = b.menu.purchaseButton->getComponent<Button>()) {
+            addShortBalanceHint(*buy, *shop.coinText, keys::coins).priceLabel =
+                b.menu.PurchasePrice;
+            buy->onClick.push_back(Binding{&shop, "SetData"});
+        }
     f.setActive(false);
     root.gameObject().setActive(false);
 }

@@ -90,6 +90,8 @@ void buildWheelPanel(Engine& engine, const MenuBehaviours& b) {
     Image& panel = addImage(engine, "SpinnerPanel", &b.layer, {.size = {1280, 720}}, "ui.panel",
                             Vec4(0.05f, 0.05f, 0.12f, 0.92f));
     GameObject& p = panel.gameObject();
+    // An opaque layer under the wheel, so that no garage label shows through the panel.
+    addImage(engine, "SpinnerBacking", &p, {.size = {1280, 720}}, "ui.backing");
     addLabel(engine, "WheelTitle", &p,
              {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -30}, .size = {500, 60}}, 46,
              "LUCKY WHEEL");

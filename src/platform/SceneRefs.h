@@ -1,14 +1,17 @@
 #pragma once
-// Small null-safe steps on the menu's scene references. Every reference is scene data, and an
-// index may come from the Profile, so a missing widget or an index out of range does nothing.
+// Null-safe steps on a behaviour's scene references. Every reference is scene data and may be
+// missing in a reduced scene, and an index may come from the Profile or a computed value, so a
+// missing object or an index out of range means "nothing to do".
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
 
-namespace varno::menu {
+namespace varno::refs {
 
 // The element at `index`, or null when the index lies outside the list.
 template <class List>
@@ -19,19 +22,20 @@ auto* itemAt(List& list, std::int64_t index) {
     return &list[static_cast<std::size_t>(index)];
 }
 
-// The reference stored at `index`, or null.
+// A copy of the element at `index`, or an empty value when the index is out of range.
 template <class List>
-auto refAt(List& list, std::int64_t index) {
+auto at(List& list, std::int64_t index) {
     auto* item = itemAt(list, index);
-    return item ? *item : nullptr;
-}
-
-inline void setText(Label* label, std::string_view text) {
-    if (label) label->setText(text);
+    using Item = std::remove_cv_t<std::remove_pointer_t<decltype(item)>>;
+    return item ? *item : Item{};
 }
 
 inline void setActive(GameObject* object, bool active) {
     if (object) object->setActive(active);
+}
+
+inline void setText(Label* label, std::string_view text) {
+    if (label) label->setText(text);
 }
 
 inline void setInteractable(Button* button, bool interactable) {
@@ -50,4 +54,4 @@ inline void setButtonSprite(Button* button, const Sprite* sprite) {
     if (button && button->image && sprite) button->image->sprite = *sprite;
 }
 
-}  // namespace varno::menu
+}  // namespace varno::refs
