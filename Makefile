@@ -2,7 +2,8 @@
 PACKAGES := cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core \
             libsdl2-dev libepoxy-dev libopenal-dev libsqlite3-dev libglm-dev libstb-dev \
             libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            desktop-file-utils appstream dpkg-dev
 # libFuzzer comes with clang.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 # The web toolchain's standard library level, natively: clang-14 with LLVM's libc++.
@@ -36,7 +37,7 @@ FUZZ_RUNS ?= 100000
 # libc++ (the installed GoogleTest and Google Benchmark are built against libstdc++).
 LIBCXX_BUILD ?= build-libcxx
 
-.PHONY: all deps configure build play test test-sanitized fuzz test-libcxx check-layers bench clean
+.PHONY: all deps configure build play test test-sanitized fuzz test-libcxx check-layers bench install deb clean
 
 all: build
 
@@ -86,6 +87,15 @@ check-layers:
 
 bench: build
 	./tools/bench-report $(BUILD)
+
+# `make install PREFIX=DIR` (DESTDIR is honoured too); `make deb` builds the Debian package in
+# $(BUILD) from the same install rules.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

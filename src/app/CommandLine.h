@@ -35,4 +35,9 @@ struct ParseResult {
 // argv[0] is the program's own name and is skipped; argc may be 0.
 ParseResult parseCommandLine(int argc, char** argv);
 
+// Whether parsed arguments make a run, judged after parsing: the combinations no single option
+// can refuse (--headless with nothing to do, --screenshot with no window). Empty when they do;
+// else the text for standard error, and the program exits with code 2.
+std::string refusalOf(const CommandLine& line);
+
 }  // namespace varno

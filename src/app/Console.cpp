@@ -319,8 +319,8 @@ Console::Result Console::keyCommand(const std::vector<std::string>& w, std::stri
         return error = "usage: key NAME [down|up]", BadLine;
     if (!isKeyName(w[1])) return error = "unknown key '" + w[1] + "'", BadLine;
     KeyRouting& keys = host_.keys();
-    if (both || w[2] == "down") keys.key(engine_, KeyEvent{w[1], true});
-    if (both || w[2] == "up") keys.key(engine_, KeyEvent{w[1], false});
+    if (both || w[2] == "down") host_.keyAction(keys.key(engine_, KeyEvent{w[1], true}));
+    if (both || w[2] == "up") host_.keyAction(keys.key(engine_, KeyEvent{w[1], false}));
     return Ok;
 }
 

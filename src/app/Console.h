@@ -24,6 +24,9 @@ public:
     virtual bool finished() const { return false; }
     // The routing the program's own keys go through, which the console's `key` shares.
     virtual KeyRouting& keys() { return keys_; }
+    // What the routing hands back for the host to do (fullscreen, the frame-time panel); a
+    // host with no window has nothing to do.
+    virtual void keyAction(KeyRouting::Action) {}
 
 private:
     KeyRouting keys_;

@@ -1,4 +1,5 @@
 #include "app/GameSetup.h"
+#include "app/DesktopOptions.h"
 
 #include "platform/SqliteGameServices.h"
 #include "platform/SqliteStore.h"
@@ -34,7 +35,10 @@ std::unique_ptr<Engine> makeGameEngine(const CommandLine& cli, const Settings& s
     if (!interstitialsFilled(cli, settings)) ads->setFill(AdKind::Interstitial, false);
     services.ads = std::move(ads);
     services.seed = cli.seed;
-    return makeEngine(std::move(services), settings);
+    auto engine = makeEngine(std::move(services), settings);
+    publishDesktopOptions(*engine,
+                          desktopOptionsOf(settings, cli.fullscreen || settings.window.fullscreen));
+    return engine;
 }
 
 int finishProfile(Engine& engine, int exitCode) {

@@ -33,6 +33,8 @@ KeyRouting::Action KeyRouting::actionOf(std::string_view key) const {
     if (bound(bindings_.right, key)) return Action::SteerRight;
     if (bound(bindings_.confirm, key)) return Action::Confirm;
     if (bound(bindings_.pause, key)) return Action::Back;
+    if (sameKeyName(key, "Up")) return Action::FocusPrevious;
+    if (sameKeyName(key, "Down")) return Action::FocusNext;
     if (sameKeyName(key, "F11")) return Action::Fullscreen;
     if (sameKeyName(key, "F3")) return Action::Stats;
     return Action::None;
@@ -51,11 +53,26 @@ bool KeyRouting::noteHeld(std::string_view key, bool down) {
     return true;
 }
 
+bool KeyRouting::altHeld() const {
+    return std::any_of(heldKeys_.begin(), heldKeys_.end(), [](const std::string& k) {
+        return sameKeyName(k, "Left Alt") || sameKeyName(k, "Right Alt");
+    });
+}
+
 KeyRouting::Action KeyRouting::key(Engine& engine, const KeyEvent& event) {
+    // Alt+Enter is the fullscreen key of most desktops; Enter alone still confirms.
+    if (sameKeyName(event.name, "Left Alt") || sameKeyName(event.name, "Right Alt")) {
+        noteHeld(event.name, event.down);
+        return Action::None;
+    }
+    if (altHeld() && sameKeyName(event.name, "Return"))
+        return event.down ? Action::Fullscreen : Action::None;
     const Action action = actionOf(event.name);
     if (action == Action::None || !noteHeld(event.name, event.down)) return Action::None;
     act(engine, action, event.down);
-    return action;
+    // The host's own keys act once, as they go down.
+    const bool hostKey = action == Action::Fullscreen || action == Action::Stats;
+    return hostKey && !event.down ? Action::None : action;
 }
 
 void KeyRouting::pad(Engine& engine, const PadEvent& event) {
@@ -69,6 +86,10 @@ void KeyRouting::pad(Engine& engine, const PadEvent& event) {
         case PadButton::East:
         case PadButton::Start:
             return act(engine, Action::Back, event.down);
+        case PadButton::DpadUp:
+            return act(engine, Action::FocusPrevious, event.down);
+        case PadButton::DpadDown:
+            return act(engine, Action::FocusNext, event.down);
     }
 }
 
@@ -85,7 +106,38 @@ void KeyRouting::act(Engine& engine, Action action, bool down) {
         steer(engine, action == Action::SteerLeft ? kLeft : kRight, down);
         return;
     }
-    if (down && (action == Action::Confirm || action == Action::Back)) tap(topmost(engine, action));
+    if (down && action == Action::FocusPrevious) moveFocus(engine, -1);
+    if (down && action == Action::FocusNext) moveFocus(engine, 1);
+    if (down && action == Action::Confirm) {
+        Button* f = focused(engine);
+        tap(f ? f : topmost(engine, action));
+    }
+    if (down && action == Action::Back) tap(topmost(engine, action));
+}
+
+Button* KeyRouting::focused(Engine& engine) {
+    if (!controlStillThere(engine, focus_, focusLoads_)) return nullptr;
+    widgetDrawingOrder(engine, order_);
+    reachableControls(order_, reachable_);
+    return std::find(reachable_.begin(), reachable_.end(), focus_) != reachable_.end() ? focus_
+                                                                                       : nullptr;
+}
+
+// From the focused control to the next one drawn (or the one before), round at the ends; a
+// focus that is gone (a closed panel) starts again at the first or the last.
+void KeyRouting::moveFocus(Engine& engine, int step) {
+    Button* current = focused(engine);
+    widgetDrawingOrder(engine, order_);
+    reachableControls(order_, reachable_);
+    if (reachable_.empty()) {
+        focus_ = nullptr;
+        return;
+    }
+    const auto n = static_cast<long>(reachable_.size());
+    const auto at = std::find(reachable_.begin(), reachable_.end(), current) - reachable_.begin();
+    const long next = current ? ((at + step) % n + n) % n : (step > 0 ? 0 : n - 1);
+    focus_ = reachable_[static_cast<std::size_t>(next)];
+    focusLoads_ = engine.sceneLoads();
 }
 
 Button* KeyRouting::topmost(Engine& engine, Action action) {

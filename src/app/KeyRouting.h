@@ -7,7 +7,10 @@
 //   confirm              Space, Return; south              taps the control that starts or plays
 //   back                 Escape, P; east, start            taps the control that pauses or
 //                                                            resumes a drive or closes a panel
-//   F11 / F3             the window's fullscreen / frame-time panel (the host does them)
+//   focus                Up, Down; d-pad up, down          moves a visible focus over the
+//                                                            controls on top; confirm then
+//                                                            presses the focused control
+//   F11, Alt+Enter / F3  the window's fullscreen / frame-time panel (the host does them)
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,7 +28,17 @@ class GameObject;
 
 class KeyRouting {
 public:
-    enum class Action { None, SteerLeft, SteerRight, Confirm, Back, Fullscreen, Stats };
+    enum class Action {
+        None,
+        SteerLeft,
+        SteerRight,
+        Confirm,
+        Back,
+        FocusPrevious,
+        FocusNext,
+        Fullscreen,
+        Stats
+    };
 
     explicit KeyRouting(const KeyBindings& keys = {});
 
@@ -36,6 +49,8 @@ public:
     Action key(Engine& engine, const KeyEvent& event);
     void pad(Engine& engine, const PadEvent& event);
     void stick(Engine& engine, const StickEvent& event);
+    // The control the focus is on, while it can still be pressed there; else null.
+    Button* focused(Engine& engine);
 
 private:
     enum Side { kLeft, kRight };
@@ -43,6 +58,8 @@ private:
     void steer(Engine& engine, Side side, bool down);
     Button* topmost(Engine& engine, Action action);
     bool noteHeld(std::string_view key, bool down);
+    bool altHeld() const;
+    void moveFocus(Engine& engine, int step);
 
     KeyBindings bindings_;
     std::vector<std::string> heldKeys_;
@@ -51,6 +68,9 @@ private:
     std::array<int, 2> steerSources_{};  // keys, d-pad and stick holding each side
     int stickSide_ = 0;                  // -1 left, 0 centre, 1 right
     std::vector<DrawnObject> order_;     // drawing order, recycled between presses
+    std::vector<Button*> reachable_;     // likewise
+    Button* focus_ = nullptr;
+    int focusLoads_ = -1;
 };
 
 }  // namespace varno

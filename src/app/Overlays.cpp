@@ -82,7 +82,17 @@ void Overlays::update(Engine& engine, float realDt) {
 }
 
 bool Overlays::blocking(Engine& engine) const {
-    return adOnScreen(engine) || page_ != Page::None;
+    return adOnScreen(engine) || page_ != Page::None || quit_.open();
+}
+
+void Overlays::answered(Engine& engine, QuitQuestion::Answer answer) {
+    if (answer != QuitQuestion::Answer::Quit) return;
+    quitConfirmed_ = true;
+    engine.quitRequested = true;
+}
+
+void Overlays::confirm(Engine& engine) {
+    if (quit_.open()) answered(engine, quit_.answer(true));
 }
 
 bool Overlays::covers(Engine& engine) const {
@@ -108,6 +118,7 @@ Rect Overlays::closeButton(const Canvas& canvas) const {
 }
 
 void Overlays::pointer(Engine& engine, const Vec2& point, bool down) {
+    if (quit_.open()) return answered(engine, quit_.pointer(canvas_, point, down));
     const bool onClose = closeButton(canvas_).contains(point);
     if (down) {
         pressedClose_ = onClose;
@@ -126,6 +137,7 @@ void Overlays::pointer(Engine& engine, const Vec2& point, bool down) {
 }
 
 void Overlays::escape(Engine& engine) {
+    if (quit_.open()) return answered(engine, quit_.answer(false));
     if (adOnScreen(engine)) {
         if (rewarded_ || adSeconds_ >= kInterstitialSeconds) closeAd(engine, false);
         return;
@@ -265,6 +277,7 @@ void Overlays::paint(Engine& engine, const Canvas& canvas, UiBatch& b, const Fra
         paintAd(canvas, b);
     } else if (page_ != Page::None)
         paintPage(engine, canvas, b);
+    quit_.paint(canvas, b);
     if (stats_) paintStats(canvas, b, stats);
 }
 

@@ -2,9 +2,11 @@
 // What the desktop shows for the platform's services, over the game: the sponsor break while
 // the local ad provider has an ad on screen (a countdown; a rewarded video pays only when its
 // countdown runs out, closing it early pays nothing), the leaderboard and achievements pages
-// when the game opens them, and the F3 panel with the frame time.
+// when the game opens them, the question before the quit button closes the game, and the F3
+// panel with the frame time.
 #include <string>
 
+#include "app/QuitQuestion.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/UiBatch.h"
 
@@ -27,13 +29,18 @@ public:
     // scripted: the console decides how ads end, so a break never finishes by itself.
     explicit Overlays(bool scripted) : scripted_(scripted) {}
 
-    void toggleStats() { stats_ = !stats_; }
+    void showStats(bool shown) { stats_ = shown; }
     void update(Engine& engine, float realDt);
     // True while an overlay covers the game and takes the pointer and Esc.
     bool blocking(Engine& engine) const;
     // A press or release at a canvas point while blocking.
     void pointer(Engine& engine, const Vec2& point, bool down);
     void escape(Engine& engine);
+    // Enter or the south button while blocking: answers the quit question with QUIT.
+    void confirm(Engine& engine);
+    // The game asked to quit: the player is asked first; their QUIT asks the game again.
+    void askQuit() { quit_.ask(); }
+    bool quitConfirmed() const { return quitConfirmed_; }
     void paint(Engine& engine, const Canvas& canvas, UiBatch& batch, const FrameStats& stats);
     // The sponsor break covers the game entirely while it is on screen.
     bool covers(Engine& engine) const;
@@ -47,6 +54,7 @@ private:
     void paintAchievements(Engine& engine, UiBatch& b, float left, float right, float top);
     void paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& stats);
     void closeAd(Engine& engine, bool watched);
+    void answered(Engine& engine, QuitQuestion::Answer answer);
 
     bool scripted_;
     bool stats_ = false;
@@ -58,6 +66,8 @@ private:
     int achievementsSeen_ = 0;
     Canvas canvas_;
     bool pressedClose_ = false;
+    QuitQuestion quit_;
+    bool quitConfirmed_ = false;
     char line_[96] = {};
 };
 

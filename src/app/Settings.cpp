@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -35,14 +36,16 @@ std::string shown(const json& value) {
 // is noted as a fault and leaves its field at the default; a missing member is no fault.
 class GroupReader {
 public:
-    GroupReader(const json* object, std::string path, std::vector<std::string>& faults)
-        : object_(object), path_(std::move(path)), faults_(&faults) {}
+    GroupReader(const json* object, std::string path, std::vector<std::string>& faults,
+                std::set<std::string>& known)
+        : object_(object), path_(std::move(path)), faults_(&faults), known_(&known) {}
 
     GroupReader group(const char* key) const {
         const json* value = find(key);
+        known_->insert(path_ + key + ".");
         if (value != nullptr && !value->is_object()) fault(key, *value, "an object");
         const bool usable = value != nullptr && value->is_object();
-        return GroupReader(usable ? value : nullptr, path_ + key + ".", *faults_);
+        return GroupReader(usable ? value : nullptr, path_ + key + ".", *faults_, *known_);
     }
 
     void text(const char* key, std::string& out) const {
@@ -78,6 +81,18 @@ public:
         }
     }
 
+    // A window position is kept only when both of its coordinates are good.
+    void position(const char* xKey, const char* yKey, WindowSettings& out) const {
+        int x = 0, y = 0;
+        const bool xGood = coordinate(xKey, x);
+        const bool yGood = coordinate(yKey, y);
+        if (xGood && yGood) {
+            out.placed = true;
+            out.x = x;
+            out.y = y;
+        }
+    }
+
     void fraction(const char* key, float& out) const {
         const json* value = find(key);
         if (value == nullptr) return;
@@ -101,6 +116,22 @@ public:
     }
 
 private:
+    bool coordinate(const char* key, int& out) const {
+        const json* value = find(key);
+        if (value == nullptr) return false;
+        const bool good = value->is_number_integer() &&
+                          value->get<std::int64_t>() >= -kMaxWindowPosition &&
+                          value->get<std::int64_t>() <= kMaxWindowPosition;
+        if (good) {
+            out = value->get<int>();
+        } else {
+            fault(key, *value,
+                  "a whole number from " + std::to_string(-kMaxWindowPosition) + " to " +
+                      std::to_string(kMaxWindowPosition));
+        }
+        return good;
+    }
+
     static bool isKeyList(const json& value) {
         if (!value.is_array() || value.empty()) return false;
         for (const json& name : value) {
@@ -109,7 +140,9 @@ private:
         return true;
     }
 
+    // Every key asked for is known, found or not: what is left in the file is unknown.
     const json* find(const char* key) const {
+        known_->insert(path_ + key);
         if (object_ == nullptr) return nullptr;
         const auto it = object_->find(key);
         return it == object_->end() ? nullptr : &*it;
@@ -123,7 +156,22 @@ private:
     const json* object_;
     std::string path_;
     std::vector<std::string>* faults_;
+    std::set<std::string>* known_;
 };
+
+// The members of `object` (at `path`) no reader asked for, and so on inside the known groups
+// ("name." marks a group, "name" any key).
+void listUnknown(const json& object, const std::string& path, const std::set<std::string>& known,
+                 std::vector<std::string>& unknown) {
+    for (const auto& [key, value] : object.items()) {
+        const std::string name = path + key;
+        if (known.count(name) == 0) {
+            unknown.push_back(name);
+        } else if (value.is_object() && known.count(name + ".") != 0) {
+            listUnknown(value, name + ".", known, unknown);
+        }
+    }
+}
 
 void readServices(const GroupReader& root, Settings& settings) {
     const GroupReader ads = root.group("ads");
@@ -155,10 +203,16 @@ void readDesktop(const GroupReader& root, Settings& settings) {
     const GroupReader window = root.group("window");
     window.size("width", settings.window.width);
     window.size("height", settings.window.height);
+    window.position("x", "y", settings.window);
     window.flag("fullscreen", settings.window.fullscreen);
     window.flag("vsync", settings.window.vsync);
 
-    root.group("audio").fraction("volume", settings.volume);
+    window.flag("frameTime", settings.window.frameTime);
+
+    const GroupReader audio = root.group("audio");
+    audio.fraction("volume", settings.volume);
+    audio.fraction("effects", settings.effectsVolume);
+    audio.fraction("engine", settings.engineVolume);
     root.group("controls").flag("tilt", settings.tiltSteering);
 
     const GroupReader keys = root.group("keys");
@@ -243,11 +297,17 @@ SettingsLoad parseSettings(const std::string& text, const std::string& path) {
     }
 
     std::vector<std::string> faults;
-    const GroupReader reader(&root, "", faults);
+    std::set<std::string> known;
+    const GroupReader reader(&root, "", faults, known);
     readServices(reader, load.settings);
     readDesktop(reader, load.settings);
     if (!faults.empty()) {
         load.message = file + "has faults: " + joined(faults) + "; their defaults are used";
+    }
+    std::vector<std::string> unknown;
+    listUnknown(root, "", known, unknown);
+    if (!unknown.empty()) {
+        load.unknownKeys = file + "has keys this game does not know, ignored: " + joined(unknown);
     }
     return load;
 }

@@ -7,8 +7,8 @@
 //                   "achievements": { "distance", "destroyer", "coins", "allCars", "level" } },
 //     "analytics": { "storeName", "pluginClass", "applicationId" },
 //     "share": { "storeLink" },
-//     "window": { "width", "height", "fullscreen", "vsync" },
-//     "audio": { "volume" },
+//     "window": { "width", "height", "x", "y", "fullscreen", "vsync", "frameTime" },
+//     "audio": { "volume", "effects", "engine" },
 //     "controls": { "tilt" },
 //     "keys": { "left", "right", "pause", "confirm" } }
 // Identifiers are strings, sizes whole numbers, the volume a number, key bindings arrays of names.
@@ -63,11 +63,16 @@ struct ShareSettings {
 
 inline constexpr int kMaxWindowSize = 16384;
 
+inline constexpr int kMaxWindowPosition = 1 << 16;
+
 struct WindowSettings {
     int width = 1280;  // pixels, 1..kMaxWindowSize
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    bool placed = false;     // x and y both given; else the window is centred
+    int x = 0, y = 0;        // screen points, -kMaxWindowPosition..kMaxWindowPosition
+    bool frameTime = false;  // the frame-time panel (F3) shown
 
     bool operator==(const WindowSettings&) const = default;
 };
@@ -91,6 +96,8 @@ struct Settings {
     float volume = 1.0f;        // master volume, 0..1
     bool tiltSteering = false;  // on a phone, tilting it presses the steering controls
     KeyBindings keys;
+    float effectsVolume = 1.0f;  // one-shot sounds, 0..1, under the master volume
+    float engineVolume = 1.0f;   // the looping sounds (engine, siren), 0..1
 
     bool operator==(const Settings&) const = default;
 };
@@ -99,11 +106,15 @@ struct SettingsLoad {
     Settings settings;
     // Empty when the file was missing or wholly good; else it names the file and the faults.
     std::string message;
+    // Empty unless the file holds keys the game does not read (a misspelt "fulscreen"); else
+    // it names the file and those keys, by their dotted paths. They are no fault: a warning.
+    std::string unknownKeys;
 };
 
 // Reads the settings file at `path`. A missing file gives the defaults and no message. A file that
 // cannot be read or is not a JSON object gives the defaults; a key with a wrong type or an
-// out-of-range value keeps its default while the other keys are taken. Unknown keys are ignored.
+// out-of-range value keeps its default while the other keys are taken. Unknown keys are ignored
+// and listed in `unknownKeys`.
 SettingsLoad loadSettings(const std::string& path);
 
 // The same for text already read from the file at `path` (named in the message only).

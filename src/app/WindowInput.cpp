@@ -51,6 +51,7 @@ KeyRouting::Action WindowInput::key(const KeyEvent& e) {
         return e.down ? action : Action::None;
     if (!overlays_.blocking(engine_)) return keys_.key(engine_, e);
     if (e.down && action == Action::Back) overlays_.escape(engine_);
+    if (e.down && action == Action::Confirm) overlays_.confirm(engine_);
     return Action::None;
 }
 
@@ -58,6 +59,7 @@ void WindowInput::pad(const PadEvent& e) {
     if (!overlays_.blocking(engine_)) return keys_.pad(engine_, e);
     const bool back = e.button == PadButton::East || e.button == PadButton::Start;
     if (e.down && back) overlays_.escape(engine_);
+    if (e.down && e.button == PadButton::South) overlays_.confirm(engine_);
 }
 
 void WindowInput::stick(const StickEvent& e) {

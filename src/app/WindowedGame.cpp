@@ -1,5 +1,8 @@
 #include "app/WindowedGame.h"
 
+#include "app/FocusRing.h"
+#include "platform/Widgets.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,6 +10,7 @@
 #include "backend/gl/Screenshot.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "scenes/art/AppIcon.h"
 
 namespace varno {
 namespace {
@@ -35,9 +39,50 @@ WindowedGame::WindowedGame(Engine& engine, PlatformWindow& window, const art::Ar
     if (!font_.load(kFontPath, setupError_)) return;
     if (!renderer_.init(font_, window.gles(), setupError_)) return;
     batch_.setFont(&font_);
+    showIcon();
+    settingsPath_ = cli.settings.empty() ? defaultSettingsPath() : cli.settings;
+    options_ = desktopOptionsOf(engine_, DesktopOptions{});
+    applyOptions();
     frameTimes_.reserve(kKeptFrameTimes);
     if (cli.autopilot && cli.script.empty()) autopilot_.emplace(engine_, cli.seed);
     clipboardChanged();
+}
+
+// The window's icon is the installed one, drawn here by the same renderer from the same shapes.
+void WindowedGame::showIcon() {
+    constexpr int kIconSize = 64;
+    const Vec2 extent(static_cast<float>(kIconSize));
+    ui::UiBatch icon;
+    ui::desktopIcon(icon, ui::Rect{Vec2(0.0f), extent});
+    ui::Pixels pixels;
+    std::string error;
+    if (renderer_.drawToPixels(icon, ui::Canvas{extent, 1.0f}, kIconSize, kIconSize, pixels, error))
+        window_.setIcon(pixels.width, pixels.height, pixels.rgba);
+    else
+        log::warn("the window gets no icon: " + error);
+}
+
+void WindowedGame::flipOption(bool DesktopOptions::*option) {
+    DesktopOptions o = desktopOptionsOf(engine_, options_);
+    // The window may have gone full screen by the desktop's own means: F11 flips what is seen.
+    o.fullscreen = window_.placement().fullscreen;
+    o.*option = !(o.*option);
+    publishDesktopOptions(engine_, o);
+    applyOptions();
+}
+
+void WindowedGame::applyOptions() {
+    const DesktopOptions wanted = desktopOptionsOf(engine_, options_);
+    if (wanted.fullscreen != options_.fullscreen &&
+        wanted.fullscreen != window_.placement().fullscreen)
+        window_.toggleFullscreen();
+    overlays_.showStats(wanted.frameTime);
+    audio_.setVolumes(wanted.engine, wanted.effects);
+    if (wanted == options_) return;
+    options_ = wanted;
+    std::string error;
+    if (!settingsPath_.empty() && !saveDesktopOptions(settingsPath_, wanted, error))
+        log::warn(error + "; the settings are kept for this run only");
 }
 
 WindowedGame::~WindowedGame() {
@@ -66,7 +111,13 @@ bool WindowedGame::ready(std::string& error) const {
 
 void WindowedGame::run() {
     double last = window_.seconds();
-    while (!finished() && !engine_.quitRequested) {
+    while (!finished()) {
+        // The game's quit button asks the player before the window closes.
+        if (engine_.quitRequested && !overlays_.quitConfirmed()) {
+            engine_.quitRequested = false;
+            overlays_.askQuit();
+        }
+        if (engine_.quitRequested) break;
         const double now = window_.seconds();
         const auto dt = static_cast<float>(now - last);
         last = now;
@@ -75,11 +126,15 @@ void WindowedGame::run() {
 }
 
 void WindowedGame::key(const KeyEvent& e) {
-    switch (input_.key(e)) {
+    keyAction(input_.key(e));
+}
+
+void WindowedGame::keyAction(KeyRouting::Action action) {
+    switch (action) {
         case KeyRouting::Action::Fullscreen:
-            return window_.toggleFullscreen();
+            return flipOption(&DesktopOptions::fullscreen);
         case KeyRouting::Action::Stats:
-            return overlays_.toggleStats();
+            return flipOption(&DesktopOptions::frameTime);
         default:
             return;
     }
@@ -105,6 +160,8 @@ void WindowedGame::draw() {
     canvas_ = ui::Canvas::fit(w, h);
     batch_.clear();
     painter_.paint(engine_, canvas_, batch_);
+    const Button* focus = input_.keys().focused(engine_);
+    ui::paintFocusRing(batch_, painter_.targets(), focus ? &focus->gameObject() : nullptr);
     input_.drawn(painter_.targets(), engine_.sceneLoads(), canvas_, h);
     overlays_.paint(engine_, canvas_, batch_, stats_);
     if (painter_.covered() || overlays_.covers(engine_)) {
@@ -126,6 +183,7 @@ void WindowedGame::stepFrame(float dt) {
     overlays_.update(engine_, dt);
     if (autopilot_) autopilot_->beforeFrame();
     engine_.frame(dt);
+    applyOptions();
     mirrorClipboard();
     audio_.update(engine_);
     draw();

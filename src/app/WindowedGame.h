@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/DesktopOptions.h"
 #include "app/Overlays.h"
 #include "app/Settings.h"
 #include "app/WindowInput.h"
@@ -42,6 +43,7 @@ public:
     bool screenshot(const std::string& path, std::string& error) override;
     bool finished() const override;
     KeyRouting& keys() override { return input_.keys(); }
+    void keyAction(KeyRouting::Action action) override;
 
 private:
     void pointer(const PointerEvent& event) override { input_.pointer(event); }
@@ -52,6 +54,10 @@ private:
     void clipboardChanged() override;
     void closed() override { closed_ = true; }
 
+    void showIcon();
+    // The settings panel's choices (and F11, F3) reach the window, the sound and the file.
+    void flipOption(bool DesktopOptions::*option);
+    void applyOptions();
     void mirrorClipboard();
     void measure();
     void reportFrameTimes() const;
@@ -76,7 +82,9 @@ private:
     std::vector<float> frameTimes_;  // wall milliseconds per frame, kept for the closing report
     std::optional<Autopilot> autopilot_;
     audio::AudioMixer audio_;
-    std::string clipboard_;  // the text last exchanged with the system clipboard
+    std::string clipboard_;   // the text last exchanged with the system clipboard
+    DesktopOptions options_;  // as last applied
+    std::string settingsPath_;
 };
 
 }  // namespace varno

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+#include "app/ProgramCommand.h"
 #include "app/Settings.h"
 #include "platform/Log.h"
 
@@ -33,19 +34,25 @@ int main(int argc, char** argv) {
         std::cerr << parsed.err;
         return parsed.exitCode;
     }
-    setUpLog();
     const varno::CommandLine& cli = parsed.commandLine;
+    if (const std::string refusal = varno::refusalOf(cli); !refusal.empty()) {
+        std::cerr << refusal;
+        return 2;
+    }
+    setUpLog();
     const std::string settingsPath =
         cli.settings.empty() ? varno::defaultSettingsPath() : cli.settings;
     const varno::SettingsLoad settings = varno::loadSettings(settingsPath);
     if (!settings.message.empty()) varno::log::warn(settings.message);
+    if (!settings.unknownKeys.empty()) varno::log::warn(settings.unknownKeys);
 
     try {
         if (cli.headless) return varno::runHeadless(cli, settings.settings);
 #ifdef VARNO_HAS_WINDOW
         return varno::runWindowed(cli, settings.settings);
 #else
-        std::cerr << "varno: this build has no window; run with --headless\n";
+        std::cerr << "varno: this build has no window; run it as `" << varno::programCommand()
+                  << " --headless --autopilot --frames 3600` or with a --script\n";
         return 2;
 #endif
     } catch (const varno::ProfileRefused& refused) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "backend/input/SdlInput.h"
 
 namespace varno {
@@ -30,6 +32,17 @@ bool noDisplay() {
     return fallback && !(asked && *asked);
 }
 
+// A player's display gets no window larger than its usable area (a size remembered from a
+// larger screen, a typo); the offscreen driver draws any size asked for.
+void fitToDisplay(int& width, int& height) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcmp(driver, "offscreen") == 0) return;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    width = std::min(width, usable.w);
+    height = std::min(height, usable.h);
+}
+
 }  // namespace
 
 void Window::showError(const std::string& title, const std::string& text) {
@@ -37,6 +50,10 @@ void Window::showError(const std::string& title, const std::string& text) {
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    // SDL reads the window's class from these variables; a user's own setting wins.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.appClass.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appClass.c_str(), 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -47,12 +64,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    int width = options.width, height = options.height;
+    fitToDisplay(width, height);
+    const int x = options.placed ? options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = options.placed ? options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     for (bool gles : {false, true}) {
         requestContext(gles);
-        w->window_ = SDL_CreateWindow("Varno", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, flags);
+        w->window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
         if (!w->window_) continue;
         w->context_ = SDL_GL_CreateContext(w->window_);
         if (w->context_) {
@@ -69,6 +88,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     // Under Xvfb the swap interval cannot be set; the loop then runs unthrottled.
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     w->input_ = std::make_unique<input::SdlInput>();
+    // Opened windowed first, so that leaving full screen has a size to go back to.
+    if (options.fullscreen) w->toggleFullscreen();
     return w;
 }
 
@@ -115,9 +136,46 @@ double Window::seconds() const {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// A window manager resizes a window that asks for full screen and gives its size back after;
+// a bare X server has none, so the window is also sized by hand both ways.
 void Window::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlacement Window::placement() const {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full) return {windowed_.x, windowed_.y, windowed_.w, windowed_.h, true};
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
+}
+
+void Window::setIcon(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 int Window::pixelWidth() const {

@@ -15,10 +15,14 @@ class SdlInput;
 }
 
 struct WindowOptions {
-    int width = 1280;  // window size in screen points
+    int width = 1280;  // window size in screen points; no larger than the display shows
     int height = 720;
+    bool placed = false;  // false: centred on the display
+    int x = 0, y = 0;
     bool fullscreen = false;
     bool vsync = true;
+    std::string title;
+    std::string appClass;  // the desktop's name for the program (X11 class, Wayland app id)
 };
 
 class Window : public PlatformWindow {
@@ -35,6 +39,8 @@ public:
     void pumpEvents(PlatformEvents& events) override;
     void present() override;
     void toggleFullscreen() override;
+    WindowPlacement placement() const override;
+    void setIcon(int width, int height, const std::vector<std::uint8_t>& rgba) override;
     int pixelWidth() const override;
     int pixelHeight() const override;
     std::string clipboard() const override;
@@ -47,7 +53,11 @@ private:
     // Pixels per window point, for mouse coordinates.
     float pixelsPerPoint() const;
 
+    struct Placement {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
     SDL_Window* window_ = nullptr;
+    Placement windowed_;  // where the window was before it went full screen
     void* context_ = nullptr;
     bool gles_ = false;
     std::unique_ptr<input::SdlInput> input_;

@@ -23,7 +23,7 @@ struct KeyEvent {
     bool down = true;
 };
 
-enum class PadButton { DpadLeft, DpadRight, South, East, Start };
+enum class PadButton { DpadLeft, DpadRight, South, East, Start, DpadUp, DpadDown };
 
 struct PadEvent {
     PadButton button = PadButton::South;

@@ -56,6 +56,17 @@ Button* topmostControl(const std::vector<DrawnObject>& order,
     return nullptr;
 }
 
+void reachableControls(const std::vector<DrawnObject>& order, std::vector<Button*>& out) {
+    out.clear();
+    auto from = order.begin();
+    for (auto it = order.begin(); it != order.end(); ++it)
+        if (it->coversCanvas) from = it;
+    for (auto it = from; it != order.end(); ++it) {
+        Button* b = it->object->getComponent<Button>();
+        if (usableControl(b)) out.push_back(b);
+    }
+}
+
 bool controlStillThere(const Engine& engine, const Button* button, int sceneLoads) {
     if (!button || sceneLoads != engine.sceneLoads()) return false;
     const auto& objects = engine.objects();

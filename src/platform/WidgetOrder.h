@@ -31,6 +31,10 @@ bool usableControl(const Button* button);
 Button* topmostControl(const std::vector<DrawnObject>& order,
                        std::initializer_list<ControlRole> roles);
 
+// The usable controls no covering picture hides, in drawing order (the topmost last): what a
+// keyboard focus may move over. `out` is cleared first and its room kept.
+void reachableControls(const std::vector<DrawnObject>& order, std::vector<Button*>& out);
+
 // Whether a control remembered during the scene load counted by `sceneLoads` is still there, so
 // that letting it go later calls nothing on what a scene load or a removal took away.
 bool controlStillThere(const Engine& engine, const Button* button, int sceneLoads);

@@ -1,5 +1,6 @@
 #include "menu/DataManager.h"
 #include "menu/MenuManager.h"
+#include "menu/SettingsMenu.h"
 #include "menu/ShopingCArt.h"
 #include "platform/Engine.h"
 #include "platform/Model.h"
@@ -42,13 +43,14 @@ void buildMenuScene(Engine& engine) {
     MenuManager& menu = engine.createObject("MenuManager").addComponent<MenuManager>();
     DataManager& data = engine.createObject("DataManager").addComponent<DataManager>();
     ShopingCArt& shop = engine.createObject("ShopManager").addComponent<ShopingCArt>();
+    SettingsMenu& settings = engine.createObject("SettingsManager").addComponent<SettingsMenu>();
     menu.data = &data;
     menu.shop = &shop;
     configureMenu(engine, menu);
     buildShowroom(engine, camera, menu);
 
     // Under the missions screen: the garage's own widgets.
-    const MenuBehaviours b{menu, data, shop, engine.createObject("GarageCanvas")};
+    const MenuBehaviours b{menu, data, shop, settings, engine.createObject("GarageCanvas")};
     buildTopBar(engine, b);
     GameObject& wheelButton = buildWheelButton(engine, b);
     GameObject& powerBadge = buildGaragePanel(engine, b);
@@ -62,7 +64,7 @@ void buildMenuScene(Engine& engine) {
     buildSkipButton(engine, missions, b);
 
     // Over the missions screen: the panels that cover the garage, and the play button over them.
-    const MenuBehaviours over{menu, data, shop, engine.createObject("OverlayCanvas")};
+    const MenuBehaviours over{menu, data, shop, settings, engine.createObject("OverlayCanvas")};
     buildWheelPanel(engine, over);
     buildPlayPanel(engine, over);
     wireWheelToPlayButton(menu);
@@ -70,6 +72,7 @@ void buildMenuScene(Engine& engine) {
     buildLevelUpPopup(engine, missions);
     buildLoadingScreens(engine, over);
     buildMessagePanel(engine, over);
+    buildSettingsPanel(engine, over);
 }
 
 }  // namespace varno

@@ -103,6 +103,9 @@ TEST_F(CommandLineTest, HelpPrintsUsageAndExitsZero) {
         EXPECT_THAT(result.out, HasSubstr(kUsageStart));
         EXPECT_THAT(result.out, HasSubstr("--autopilot"));
         EXPECT_THAT(result.out, HasSubstr("VARNO_PROFILE"));
+        EXPECT_THAT(result.out, HasSubstr("Controls:"));
+        EXPECT_THAT(result.out, HasSubstr("F11, Alt+Enter"));
+        EXPECT_THAT(result.out, HasSubstr("settings.json"));
         EXPECT_EQ(result.err, "");
     }
 }
@@ -156,6 +159,111 @@ TEST_F(CommandLineTest, BadArgumentsExitWithCodeTwo) {
         EXPECT_THAT(reason, StartsWith("varno: "));
         EXPECT_THAT(reason, HasSubstr(c.reason));
         EXPECT_THAT(result.err.substr(reason.size() + 1), StartsWith(kUsageStart));
+    }
+}
+
+// An empty path where a file's path is wanted is refused as any bad argument is.
+TEST_F(CommandLineTest, EmptyPathsAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--profile", ""}, "--profile: expected a file's path, got \"\""},
+        {{"--profile="}, "--profile"},
+        {{"--settings", ""}, "--settings: expected a file's path, got \"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ParseResult result = parse(c.args);
+        EXPECT_FALSE(result.run);
+        EXPECT_EQ(result.exitCode, 2);
+        const std::string reason = result.err.substr(0, result.err.find('\n'));
+        EXPECT_THAT(reason, StartsWith("varno: "));
+        EXPECT_THAT(reason, HasSubstr(c.reason));
+        EXPECT_THAT(result.err.substr(reason.size() + 1), StartsWith(kUsageStart));
+    }
+}
+
+// Arguments each fine alone but no run together: refused with the reason, and the usage unless
+// the reason says all.
+TEST_F(CommandLineTest, CombinationsThatMakeNoRunAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+        bool usage;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless"},
+         "--headless has nothing to do: give it --script FILE, --frames N or",
+         false},
+        {{"--headless", "--seed", "5", "--width", "640", "--height", "360"},
+         "nothing to do",
+         false},
+        {{"--headless", "--screenshot", "shot.png", "--frames", "3"},
+         "--screenshot needs a window and --headless has none",
+         true},
+        {{"--headless", "--screenshot", "shot.png", "--autopilot"},
+         "--screenshot needs a window",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ParseResult result = parse(c.args);
+        ASSERT_TRUE(result.run) << result.err;
+        const std::string refusal = refusalOf(result.commandLine);
+        const std::string reason = refusal.substr(0, refusal.find('\n'));
+        EXPECT_THAT(reason, StartsWith("varno: "));
+        EXPECT_THAT(reason, HasSubstr(c.reason));
+        if (c.usage) {
+            EXPECT_THAT(refusal.substr(reason.size() + 1), StartsWith(kUsageStart));
+        } else {
+            EXPECT_EQ(refusal, reason + "\n");
+        }
+    }
+}
+
+// Anything to do is enough for --headless; an empty VARNO_PROFILE stays "not set".
+TEST_F(CommandLineTest, HeadlessWithSomethingToDoRuns) {
+    const EnvironmentVariable emptyProfile("VARNO_PROFILE", "");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--headless", "--script", "-"},
+                                               {"--headless", "--frames", "0"},
+                                               {"--headless", "--autopilot"},
+                                               {"--screenshot", "shot.png"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const ParseResult result = parse(args);
+        EXPECT_TRUE(result.run) << result.err;
+        EXPECT_EQ(refusalOf(result.commandLine), "");
+        EXPECT_EQ(result.commandLine.profile, "");
+    }
+}
+
+// Every number option names its range in the same words, whatever is wrong with the number.
+TEST_F(CommandLineTest, BadNumbersAreToldAlike) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--seed", "4294967296"},
+         "--seed: expected a whole number from 0 to 4294967295, got 4294967296"},
+        {{"--seed", "abc"}, "--seed: expected a whole number from 0 to 4294967295, got \"abc\""},
+        {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 4294967295, got \"-1\""},
+        {{"--seed", "0000004294967296"}, "got 4294967296"},
+        {{"--frames", "x"}, "--frames: expected a whole number of 0 or more, got \"x\""},
+        {{"--width", "16385", "--height", "9"},
+         "--width: expected a whole number from 1 to 16384, got 16385"},
+        {{"--width", "9", "--height", "0"},
+         "--height: expected a whole number from 1 to 16384, got 0"},
+        {{"--width", "9", "--height", "1.5"},
+         "--height: expected a whole number from 1 to 16384, got \"1.5\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ParseResult result = parse(c.args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_THAT(result.err.substr(0, result.err.find('\n')), HasSubstr(c.reason));
     }
 }
 

@@ -322,6 +322,50 @@ TEST(SettingsPathTest, FollowsTheConfigDirectoryVariables) {
     }
 }
 
+// Keys the game does not read are named by their dotted paths in a warning of their own; keys
+// it reads, found or not, and the members of a value of the wrong type are not.
+TEST_F(SettingsTest, UnknownKeysAreNamedInAWarning) {
+    struct Case {
+        std::string json;
+        std::vector<std::string> named;
+        std::vector<std::string> notNamed;
+    };
+    const std::vector<Case> cases = {
+        {R"({"colour": "red", "window": {"title": 3, "width": 900}, "ads": {"extra": []}})",
+         {"colour", "window.title", "ads.extra"},
+         {"window.width"}},
+        {R"({"window": {"fulscreen": true}})", {"window.fulscreen"}, {}},
+        {R"({"services": {"achievements": {"speed": "x", "coins": "c"}}})",
+         {"services.achievements.speed"},
+         {"coins"}},
+        {R"({"window": {"width": {"x": 1}}, "keys": 5})", {}, {"window.width.x", "keys"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const std::string path = write(c.json);
+        const SettingsLoad load = loadSettings(path);
+        if (c.named.empty()) {
+            EXPECT_EQ(load.unknownKeys, "");
+            continue;
+        }
+        EXPECT_THAT(load.unknownKeys, HasSubstr(path));
+        EXPECT_THAT(load.unknownKeys, HasSubstr("does not know"));
+        for (const std::string& key : c.named)
+            EXPECT_THAT(load.unknownKeys, HasSubstr(key));
+        for (const std::string& key : c.notNamed)
+            EXPECT_THAT(load.unknownKeys, Not(HasSubstr(key)));
+        EXPECT_THAT(load.unknownKeys, Not(HasSubstr("\n")));
+    }
+}
+
+TEST_F(SettingsTest, FilesWithoutKeysToJudgeWarnOfNone) {
+    for (const char* json : {"{}", "[1, 2]", "not json", R"({"audio": {"volume": 0.5}})"}) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(loadSettings(write(json)).unknownKeys, "");
+    }
+    EXPECT_EQ(loadSettings((dir_ / "missing.json").string()).unknownKeys, "");
+}
+
 // Tilt steering is for phones: off unless the settings turn it on; a wrong value keeps it off.
 TEST(SettingsTiltTest, OffByDefaultAndReadFromControls) {
     const struct {

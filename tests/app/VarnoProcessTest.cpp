@@ -181,5 +181,51 @@ TEST_F(VarnoProcess, ProgressThatCannotBeSavedByTheExitIsSaidAndTheExitCodeTells
     EXPECT_EQ(script("profile set coins int 6\n").exit, 0) << "a free file saves at once";
 }
 
+// With nothing to do the program says so at once instead of running unseen for ever.
+TEST_F(VarnoProcess, HeadlessAloneExitsTwoAtOnce) {
+    const Outcome o = varno("", "");
+    EXPECT_EQ(o.exit, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err,
+              "varno: --headless has nothing to do: give it --script FILE, --frames N or "
+              "--autopilot\n");
+}
+
+TEST_F(VarnoProcess, UnknownSettingsKeysAreWarnedAboutAndThePlayGoesOn) {
+    writeBytes(dir_.file("settings.json"),
+               R"({"window": {"fulscreen": true}, "audio": {"volume": 0.5}})");
+    const Outcome o = varno("--frames 2");
+    EXPECT_EQ(o.exit, 0) << o.err;
+    EXPECT_THAT(o.err, HasSubstr("does not know, ignored: window.fulscreen"));
+    EXPECT_THAT(o.err, Not(HasSubstr("audio")));
+}
+
+// No display: the hint names a command that starts this same program from where the user is.
+TEST_F(VarnoProcess, NoDisplayHintNamesACommandThatWorksFromHere) {
+    const std::string exe = VARNO_EXE;
+    const std::string folder = exe.substr(0, exe.rfind('/'));
+    struct Case {
+        std::string path;
+        std::string command;
+    };
+    const std::vector<Case> cases = {
+        {"/usr/bin:/bin", "`./varno --headless --autopilot --frames 3600`"},
+        {folder + ":/usr/bin:/bin", "`varno --headless --autopilot --frames 3600`"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string command = "cd '" + folder +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                    "PATH='" +
+                                    c.path + "' ./varno --frames 1 --profile '" +
+                                    dir_.file("p.db") + "' 2> '" + dir_.file("err.txt") + "'";
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) GTEST_SKIP() << "a display is here";
+        // 1 when the window cannot open, 2 from a build that has none: both name the command.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+        EXPECT_THAT(readBytes(dir_.file("err.txt")), HasSubstr(c.command));
+    }
+}
+
 }  // namespace
 }  // namespace varno::test

@@ -77,7 +77,7 @@ void AudioMixer::playLoop(const AudioSource& s, long frame) {
         loop.clip = s.loopClip.name;
     }
     alSourcef(loop.source, AL_PITCH, pitchOf(s));
-    alSourcef(loop.source, AL_GAIN, gainOf(s));
+    alSourcef(loop.source, AL_GAIN, gainOf(s) * loopGain_);
     ALint state = 0;
     alGetSourcei(loop.source, AL_SOURCE_STATE, &state);
     if (state != AL_PLAYING) alSourcePlay(loop.source);
@@ -92,8 +92,13 @@ void AudioMixer::playOneShot(const AudioSource& s) {
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(bufferFor(clip)));
     alSourcef(voice, AL_PITCH, pitchOf(s));
-    alSourcef(voice, AL_GAIN, gainOf(s));
+    alSourcef(voice, AL_GAIN, gainOf(s) * oneShotGain_);
     alSourcePlay(voice);
+}
+
+void AudioMixer::setVolumes(float loops, float oneShots) {
+    loopGain_ = std::clamp(loops, 0.0f, 1.0f);
+    oneShotGain_ = std::clamp(oneShots, 0.0f, 1.0f);
 }
 
 void AudioMixer::forgetScene() {

@@ -30,6 +30,8 @@ public:
     bool active() const { return context_ != nullptr; }
     // Once per frame, after the engine's frame.
     void update(Engine& engine);
+    // Gains 0..1 over every looping sound and every one-shot, under the master volume.
+    void setVolumes(float loops, float oneShots);
 
 private:
     struct Loop {
@@ -54,6 +56,7 @@ private:
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     float volume_ = 1.0f;
+    float loopGain_ = 1.0f, oneShotGain_ = 1.0f;
     std::unordered_map<std::string, ALuint, Hash, std::equal_to<>> buffers_;
     std::unordered_map<const AudioSource*, Loop> loops_;
     std::unordered_map<const AudioSource*, long> serials_;  // one-shots already played

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/render/SceneRenderer.h"
+#include "backend/ui/UiPixels.h"
 #include "backend/ui/UiRenderer.h"
 #include "platform/art/ArtSet.h"
 #include "platform/render/Renderer.h"
@@ -23,6 +24,11 @@ public:
     void drawInterface(const ui::UiBatch& batch, const ui::Canvas& canvas, int width,
                        int height) override;
     const render::SceneStats& sceneStats() const override { return scene_.stats(); }
+    // Interface geometry drawn into a picture of its own (see ui::drawToPixels).
+    bool drawToPixels(const ui::UiBatch& batch, const ui::Canvas& canvas, int width, int height,
+                      ui::Pixels& out, std::string& error) {
+        return ui::drawToPixels(interface_, batch, canvas, width, height, out, error);
+    }
 
 private:
     render::SceneRenderer scene_;

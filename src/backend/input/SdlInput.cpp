@@ -75,6 +75,12 @@ bool SdlInput::controllerEvent(const SDL_Event& e, PlatformEvents& events) {
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
                     events.pad({PadButton::DpadRight, down});
                     break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    events.pad({PadButton::DpadUp, down});
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    events.pad({PadButton::DpadDown, down});
+                    break;
                 case SDL_CONTROLLER_BUTTON_A:
                     events.pad({PadButton::South, down});
                     break;

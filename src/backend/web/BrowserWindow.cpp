@@ -210,6 +210,13 @@ void BrowserWindow::toggleFullscreen() {
     page::toggleFullscreen();
 }
 
+WindowPlacement BrowserWindow::placement() const {
+    EmscriptenFullscreenChangeEvent status{};
+    const bool full = emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
+                      status.isFullscreen;
+    return {0, 0, pixelWidth_, pixelHeight_, full};
+}
+
 void BrowserWindow::setClipboard(const std::string& text) {
     clipboard_ = text;
     page::share(text);

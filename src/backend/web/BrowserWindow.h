@@ -34,6 +34,10 @@ public:
     void pumpEvents(PlatformEvents& events) override;
     void present() override {}  // the browser shows the frame when the frame's callback returns
     void toggleFullscreen() override;
+    // The page places and sizes the canvas; only whether it is full screen is the game's.
+    WindowPlacement placement() const override;
+    // The page's manifest names the game's icons.
+    void setIcon(int, int, const std::vector<std::uint8_t>&) override {}
     int pixelWidth() const override { return pixelWidth_; }
     int pixelHeight() const override { return pixelHeight_; }
     std::string clipboard() const override { return clipboard_; }

@@ -72,6 +72,14 @@ void arrow(UiBatch& b, const Vec2& c, float size, float angle, const Vec4& colou
     b.line(c - d * s * 0.6f, c + d * s * 0.1f, s * 0.32f, colour);
 }
 
+void gear(UiBatch& b, const Vec2& c, float size, const Vec4& colour, const Vec4& hole) {
+    const float r = size * 0.5f;
+    for (int i = 0; i < 4; ++i)
+        b.turnedBox(c, Vec2(r, r * 0.2f), 45.0f * static_cast<float>(i), colour, r * 0.06f);
+    b.circle(c, r * 0.74f, colour);
+    b.circle(c, r * 0.3f, hole);
+}
+
 void tick(UiBatch& b, const Vec2& c, float size, const Vec4& colour) {
     const float s = size * 0.5f;
     b.line(c + Vec2(-s * 0.5f, s * 0.02f), c + Vec2(-s * 0.12f, -s * 0.38f), s * 0.2f, colour);

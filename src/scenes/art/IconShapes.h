@@ -23,6 +23,8 @@ void gift(UiBatch& b, const Vec2& c, float size, const Vec4& paper, const Vec4& 
 void home(UiBatch& b, const Vec2& c, float size, const Vec4& colour);
 void power(UiBatch& b, const Vec2& c, float size, const Vec4& colour);
 void plus(UiBatch& b, const Vec2& c, float size, const Vec4& colour);
+// A cog of eight teeth with a hole, drawn in `colour` over a background of `hole`.
+void gear(UiBatch& b, const Vec2& c, float size, const Vec4& colour, const Vec4& hole);
 void spinArrows(UiBatch& b, const Vec2& c, float size, const Vec4& colour);
 // The prize wheel's eight sectors and rim; `turn` in degrees.
 void wheel(UiBatch& b, const Vec2& c, float size, float turn, float time);

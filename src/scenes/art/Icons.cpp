@@ -269,6 +269,11 @@ void soundOn(UiBatch& b, const P& p) {
     roundIcon(b, p, 0x2f5fb0);
     speaker(b, p.rect.centre(), side(p) * 0.6f, true, mul(rgba(0xffffff), p.tint));
 }
+void settingsIcon(UiBatch& b, const P& p) {
+    roundIcon(b, p, 0x5a4fb0);
+    gear(b, p.rect.centre(), side(p) * 0.62f, mul(rgba(0xffffff), p.tint),
+         mul(rgba(0x5a4fb0), p.tint));
+}
 void soundOff(UiBatch& b, const P& p) {
     roundIcon(b, p, 0x5a6275);
     speaker(b, p.rect.centre(), side(p) * 0.6f, false, mul(rgba(0xffffff), p.tint));
@@ -417,6 +422,7 @@ const Named kExact[] = {
     {"menu.achievements", achievementsIcon},
     {"menu.sound.on", soundOn},
     {"menu.sound.off", soundOff},
+    {"menu.settings", settingsIcon},
     {"menu.wheelbutton", wheelButton},
     {"mission.levelbadge", levelBadge},
     {"mission.tick", tickIcon},

@@ -3,6 +3,7 @@
 #include "driving/CarMovement.h"
 #include "driving/DriveReadouts.h"
 #include "platform/Engine.h"
+#include "scenes/ControlsCard.h"
 #include "scenes/GameplaySettings.h"
 #include "scenes/Ui.h"
 #include "scenes/gameplay/GameplayParts.h"
@@ -12,6 +13,7 @@ namespace varno {
 namespace {
 
 using ui::addButton;
+using ui::addControlsCard;
 using ui::addCover;
 using ui::addImage;
 using ui::addLabel;
@@ -226,7 +228,9 @@ void addPauseControl(Engine& e, CarMovement& car) {
 void addPausePanel(Engine& e, CarMovement& car) {
     GameObject& cover = addCover(e, "PausePanel", 0.6f);
     GameObject* panel =
-        &addImage(e, "PauseBox", &cover, {.size = {460, 420}}, "ui.panel").gameObject();
+        &addImage(e, "PauseBox", &cover, {.position = {-240, 0}, .size = {460, 420}}, "ui.panel")
+             .gameObject();
+    addControlsCard(e, "PauseControls", &cover, {.position = {240, 0}, .size = {460, 420}});
     addLabel(e, "PauseCaption", panel,
              {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -24}, .size = {400, 56}}, 44,
              "PAUSED");

@@ -73,6 +73,9 @@ GameObject& buildGaragePanel(Engine& engine, const MenuBehaviours& b) {
         addButton(engine, "nextCar", &b.layer,
                   {.anchor = {0.5f, 0.5f}, .position = {kArrowSpread, 40}, .size = {80, 80}},
                   "ui.arrow.right", {{&menu, "nextCar"}});
+    // Left and Right (the d-pad, the stick) turn the showroom as the arrows do.
+    previous.role = ControlRole::SteerLeft;
+    next.role = ControlRole::SteerRight;
     Image& stats =
         addImage(engine, "StatsPanel", &b.layer,
                  {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -110}, .size = {400, 380}},

@@ -8,6 +8,7 @@ class DataManager;
 class Engine;
 class GameObject;
 class MenuManager;
+class SettingsMenu;
 class ShopingCArt;
 
 namespace menuscene {
@@ -18,12 +19,17 @@ struct MenuBehaviours {
     MenuManager& menu;
     DataManager& data;
     ShopingCArt& shop;
+    SettingsMenu& settings;
     GameObject& layer;
 };
 
 // The turntable with the five cars and four power vehicles (all hidden until the menu shows
 // one), and the camera aimed at it.
 void buildShowroom(Engine& engine, GameObject& camera, MenuManager& menu);
+
+// The settings panel over everything: volumes, full screen, frame time, the controls, and
+// resetting the progress behind a question; it starts hidden.
+void buildSettingsPanel(Engine& engine, const MenuBehaviours& b);
 
 // Top of the screen: balances with their shop buttons, the settings and service buttons.
 void buildTopBar(Engine& engine, const MenuBehaviours& b);

@@ -18,6 +18,9 @@ void buildPowerPanel(Engine& engine, const MenuBehaviours& b) {
         addButton(engine, "nextCarpower", &b.layer,
                   {.anchor = {0.5f, 0.5f}, .position = {kArrowSpread, 40}, .size = {80, 80}},
                   "ui.arrow.right", {{&menu, "nextCarpower"}});
+    // Left and Right (the d-pad, the stick) turn the showroom as the arrows do.
+    previous.role = ControlRole::SteerLeft;
+    next.role = ControlRole::SteerRight;
     Image& panel =
         addImage(engine, "DurationPanel", &b.layer,
                  {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-20, -215}, .size = {400, 170}},

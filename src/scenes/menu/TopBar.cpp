@@ -1,5 +1,6 @@
 #include "menu/DataManager.h"
 #include "menu/MenuManager.h"
+#include "menu/SettingsMenu.h"
 #include "menu/ShopingCArt.h"
 #include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/MenuParts.h"
@@ -49,9 +50,10 @@ void buildTopBar(Engine& engine, const MenuBehaviours& b) {
     b.menu.diamondText = &addBalance(engine, "Diamond", 280, "ui.diamond", b, "DaimondButton");
     addIconButton(engine, b.layer, 0, "Quit", "menu.quit", b.menu);
     b.menu.soundB = &addIconButton(engine, b.layer, 1, "Sound", "menu.sound.on", b.menu);
-    addIconButton(engine, b.layer, 2, "Share", "menu.share", b.menu);
-    addIconButton(engine, b.layer, 3, "ShowAcheivement", "menu.achievements", b.menu);
-    addIconButton(engine, b.layer, 4, "ShowLeadeboard", "menu.leaderboard", b.menu);
+    addIconButton(engine, b.layer, 2, "OpenSettings", "menu.settings", b.settings);
+    addIconButton(engine, b.layer, 3, "Share", "menu.share", b.menu);
+    addIconButton(engine, b.layer, 4, "ShowAcheivement", "menu.achievements", b.menu);
+    addIconButton(engine, b.layer, 5, "ShowLeadeboard", "menu.leaderboard", b.menu);
     b.menu.soundS = {Sprite{"menu.sound.on"}, Sprite{"menu.sound.off"}};
 }
 
