@@ -130,7 +130,9 @@ TEST_P(RayDifferentialTest, EveryRayAnswersAsTheWalkOverEveryBox) {
     EXPECT_EQ(tally.differ, 0) << "of " << tally.rays << " rays";
     EXPECT_GT(tally.rays, 100000) << "the game should drive most of its frames";
     EXPECT_GT(tally.hits, 500) << "the rays should meet the traffic and the road now and then";
-    if (GetParam().shuffle) EXPECT_GT(tally.shuffles, 300);
+    if (GetParam().shuffle) {
+        EXPECT_GT(tally.shuffles, 300);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RayDifferentialTest,
