@@ -25,8 +25,8 @@ constexpr float kRaisedHeight = 0.1f;  // the third traffic kind rides a little 
 
 }  // namespace
 
-DenseDrive::DenseDrive(int poolAmount, bool turbo, int warmUpFrames)
-    : turbo_(turbo), places_(kSeed) {
+DenseDrive::DenseDrive(int poolAmount, bool turbo, int warmUpFrames, float stretch)
+    : turbo_(turbo), stretch_(stretch), places_(kSeed) {
     log::setQuiet(true);
     EngineServices services;
     services.seed = kSeed;
@@ -77,7 +77,8 @@ void DenseDrive::keepDense() {
 
 // As the generator spawns: at x = 0, and the car picks its lane as it is switched on.
 void DenseDrive::refill(const std::vector<GameObject*>& pool, float height) {
-    std::uniform_real_distribution<float> depth(kNearest, kFarthest);
+    std::uniform_real_distribution<float> depth(kNearest,
+                                                kNearest + (kFarthest - kNearest) * stretch_);
     for (GameObject* copy : pool)
         if (copy && !copy->activeInHierarchy()) {
             copy->setPosition(Vec3(0.0f, height, depth(places_)));

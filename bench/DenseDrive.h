@@ -20,8 +20,9 @@ namespace varno::bench {
 class DenseDrive {
 public:
     // `poolAmount` copies per traffic pool (set before the generator's set-up runs); the road is
-    // filled and driven for `warmUpFrames` before the measuring starts.
-    DenseDrive(int poolAmount, bool turbo, int warmUpFrames);
+    // filled and driven for `warmUpFrames` before the measuring starts. Freed copies come back on
+    // a stretch of road `stretch` times the generator's own.
+    DenseDrive(int poolAmount, bool turbo, int warmUpFrames, float stretch = 1.0f);
 
     // What is measured: the autopilot looks and presses, then one frame of 1/60 s.
     void frame();
@@ -39,6 +40,7 @@ private:
     CarMovement* car_ = nullptr;
     TrafficGenerator* traffic_ = nullptr;
     bool turbo_;
+    float stretch_;
     std::minstd_rand places_;
 };
 

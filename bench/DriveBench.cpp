@@ -70,5 +70,31 @@ BENCHMARK(BM_DriveFrameByPoolAmount)
     ->Iterations(5)
     ->UseManualTime();
 
+// The road grows with the pools: the copies come back over a stretch as many times longer as the
+// pools are larger, so that the traffic is as dense as in the scene and a frame's cost per
+// vehicle shows whether the frame grows linearly.
+void BM_DriveFrameOnGrowingRoad(benchmark::State& state) {
+    const int poolAmount = static_cast<int>(state.range(0));
+    const float stretch = static_cast<float>(poolAmount) / kScenePoolAmount;
+    DenseDrive drive(poolAmount, false, std::max(3, kWarmUpFrames * kScenePoolAmount / poolAmount),
+                     stretch);
+    measureFrames(state, drive);
+}
+BENCHMARK(BM_DriveFrameOnGrowingRoad)
+    ->ArgName("poolAmount")
+    ->Arg(10)
+    ->Iterations(5000)
+    ->UseManualTime();
+BENCHMARK(BM_DriveFrameOnGrowingRoad)
+    ->ArgName("poolAmount")
+    ->Arg(100)
+    ->Iterations(500)
+    ->UseManualTime();
+BENCHMARK(BM_DriveFrameOnGrowingRoad)
+    ->ArgName("poolAmount")
+    ->Arg(1000)
+    ->Iterations(50)
+    ->UseManualTime();
+
 }  // namespace
 }  // namespace varno::bench

@@ -14,6 +14,21 @@ bool isNameChar(char c) {
 
 Node objectMember(Engine& engine, GameObject& o, std::string_view name, std::string& error);
 
+// A vector of the object's transform, read and written through its accessors.
+template <class Get, class Set>
+Node vec3Leaf(Get get, Set set) {
+    return Node::leaf([get] { return Value(get()); },
+                      [set](std::string_view text, std::string& err) {
+                          Vec3 v;
+                          if (!parseVec3(text, v)) {
+                              err = "'" + std::string(text) + "' is not a vector x,y,z";
+                              return false;
+                          }
+                          set(v);
+                          return true;
+                      });
+}
+
 Node componentMember(Engine& engine, Component& c, std::string_view name, std::string& error) {
     if (name == "gameObject") return Node::ofObject(&c.gameObject());
     if (const FieldInfo* f = c.classInfo().findField(name)) return f->node(&c);
@@ -37,18 +52,13 @@ Node objectMember(Engine& engine, GameObject& o, std::string_view name, std::str
     if (name == "name") return detail::leafString(o.name);
     if (name == "tag") return detail::leafString(o.tag);
     if (name == "position")
-        return Node::leaf([&o] { return Value(o.position()); },
-                          [&o](std::string_view text, std::string& err) {
-                              Vec3 v;
-                              if (!parseVec3(text, v)) {
-                                  err = "'" + std::string(text) + "' is not a vector x,y,z";
-                                  return false;
-                              }
-                              o.setPosition(v);
-                              return true;
-                          });
-    if (name == "localPosition") return detail::leafVec3(o.localPosition);
-    if (name == "localScale") return detail::leafVec3(o.localScale);
+        return vec3Leaf([&o] { return o.position(); }, [&o](const Vec3& v) { o.setPosition(v); });
+    if (name == "localPosition")
+        return vec3Leaf([&o] { return o.localPosition(); },
+                        [&o](const Vec3& v) { o.setLocalPosition(v); });
+    if (name == "localScale")
+        return vec3Leaf([&o] { return o.localScale(); },
+                        [&o](const Vec3& v) { o.setLocalScale(v); });
     if (name == "eulerAngles") return Node::leaf([&o] { return Value(o.eulerAngles()); });
     if (name == "childCount")
         return Node::leaf([&o] { return Value(static_cast<int>(o.childCount())); });

@@ -32,7 +32,7 @@ void CameraMovement::update() {
 void CameraMovement::turboShake(float dt) {
     GameObject& self = gameObject();
     if (shake > 0.0f) {
-        self.localPosition = self.position() + engine().random().insideUnitSphere() * shakeAmount;
+        self.setLocalPosition(self.position() + engine().random().insideUnitSphere() * shakeAmount);
         shake -= dt * decreaseFactor;
     } else {
         shake = kShakeBudget;

@@ -4,6 +4,7 @@
 // becomes active), start (once, before the first update), update (each frame), fixedUpdate (each
 // physics step), onDisable, onDestroy (when the object goes away), onTriggerEnter and
 // onApplicationPause.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -75,6 +76,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroyed_ = false;
+    bool stepped_ = false;         // marked among the behaviours the frame steps
+    std::size_t slot_ = SIZE_MAX;  // its place in the engine's creation order
 };
 
 }  // namespace varno

@@ -16,6 +16,7 @@ Engine::Engine(EngineServices s)
       tree_(*this, life_, scheduler_),
       loader_(*this, tree_, life_) {
     resetAllStatics();
+    Sequence::reserveFrames();
     store_->holdWrites();
 }
 
@@ -111,7 +112,9 @@ void Engine::activationChanged(GameObject& root) {
 }
 
 void Engine::enableChanged(Behaviour& b) {
-    if (life_.held() || b.gameObject().isTemplate()) return;
+    if (b.gameObject().isTemplate()) return;
+    life_.sync(b);
+    if (life_.held()) return;
     CallScope scope(*this);
     life_.enableChanged(b);
 }
@@ -169,6 +172,7 @@ void Engine::frame(float dt) {
     clock_.advance(dt);
     time_.deltaTime = scaled;
     ads_->update(dt);
+    physics_.noticeResizes();
 
     life_.runStarts();
     life_.runPhysics(time_, scaled);

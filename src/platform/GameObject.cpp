@@ -36,6 +36,7 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
     if (p) p->children_.push_back(this);
+    moved();
     // An object belongs to its parent's scene: it goes with the scene or survives with its parent.
     if (p) {
         const bool survives = p->survivesLoad_;
@@ -43,13 +44,13 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         const glm::mat4 local = p ? glm::inverse(p->localToWorld()) * world : world;
-        localPosition = Vec3(local[3]);
+        setLocalPosition(Vec3(local[3]));
         Vec3 scale(glm::length(Vec3(local[0])), glm::length(Vec3(local[1])),
                    glm::length(Vec3(local[2])));
-        localScale = scale;
+        setLocalScale(scale);
         const glm::mat3 rot{Vec3(local[0]) / scale.x, Vec3(local[1]) / scale.y,
                             Vec3(local[2]) / scale.z};
-        localRotation = glm::normalize(glm::quat_cast(rot));
+        setLocalRotation(glm::normalize(glm::quat_cast(rot)));
     }
     if (!isTemplate_) engine_->activationChanged(*this);
 }
@@ -60,45 +61,78 @@ GameObject* GameObject::findChild(std::string_view childName) const {
     return nullptr;
 }
 
-glm::mat4 GameObject::localToWorld() const {
-    // Rotation and scale straight into the columns: the same matrix as translate * rotate *
-    // scale without its two products.
-    const glm::mat3 r = glm::mat3_cast(localRotation);
-    glm::mat4 m(1.0f);
-    m[0] = Vec4(r[0] * localScale.x, 0.0f);
-    m[1] = Vec4(r[1] * localScale.y, 0.0f);
-    m[2] = Vec4(r[2] * localScale.z, 0.0f);
-    m[3] = Vec4(localPosition, 1.0f);
-    return parent_ ? parent_->localToWorld() * m : m;
+const glm::mat4& GameObject::localToWorld() const {
+    if (worldStale_) {
+        // Rotation and scale straight into the columns: the same matrix as translate * rotate *
+        // scale without its two products.
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        glm::mat4 m(1.0f);
+        m[0] = Vec4(r[0] * localScale_.x, 0.0f);
+        m[1] = Vec4(r[1] * localScale_.y, 0.0f);
+        m[2] = Vec4(r[2] * localScale_.z, 0.0f);
+        m[3] = Vec4(localPosition_, 1.0f);
+        world_ = parent_ ? parent_->localToWorld() * m : m;
+        worldStale_ = false;
+    }
+    return world_;
+}
+
+void GameObject::setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    moved();
+}
+
+void GameObject::setLocalRotation(const Quat& q) {
+    localRotation_ = q;
+    moved();
+}
+
+void GameObject::setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    moved();
+}
+
+void GameObject::moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (BoxCollider* c : colliders_)
+        engine_->physics().moved(*c);
+    for (GameObject* c : children_)
+        c->moved();
 }
 
 Vec3 GameObject::position() const {
-    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition, 1.0f)) : localPosition;
+    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void GameObject::setPosition(const Vec3& world) {
-    localPosition = parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world;
+    setLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f))
+                             : world);
 }
 
 Quat GameObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void GameObject::setRotation(const Quat& world) {
-    localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 GameObject::eulerAngles() const { return varno::eulerAngles(rotation()); }
 void GameObject::setEulerAngles(const Vec3& degrees) { setRotation(eulerRotation(degrees)); }
-Vec3 GameObject::localEulerAngles() const { return varno::eulerAngles(localRotation); }
-void GameObject::setLocalEulerAngles(const Vec3& degrees) { localRotation = eulerRotation(degrees); }
+Vec3 GameObject::localEulerAngles() const {
+    return varno::eulerAngles(localRotation_);
+}
+void GameObject::setLocalEulerAngles(const Vec3& degrees) {
+    setLocalRotation(eulerRotation(degrees));
+}
 
 Vec3 GameObject::right() const { return rotation() * Vec3(1, 0, 0); }
 Vec3 GameObject::up() const { return rotation() * Vec3(0, 1, 0); }
 Vec3 GameObject::forward() const { return rotation() * Vec3(0, 0, 1); }
 
 Vec3 GameObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 void GameObject::translate(const Vec3& delta, Space space) {
@@ -108,8 +142,13 @@ void GameObject::translate(const Vec3& delta, Space space) {
 
 void GameObject::rotate(const Vec3& eulerDegrees, Space space) {
     const Quat q = eulerRotation(eulerDegrees);
-    if (space == Space::Self) localRotation = localRotation * q;
+    if (space == Space::Self)
+        rotate(q);
     else setRotation(q * rotation());
+}
+
+void GameObject::rotate(const Quat& turn) {
+    setLocalRotation(localRotation_ * turn);
 }
 
 void GameObject::lookAt(const Vec3& target, const Vec3& worldUp) {

@@ -19,10 +19,6 @@ public:
     std::string name;
     std::string tag;
 
-    Vec3 localPosition{0.0f};
-    Quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 localScale{1.0f};
-
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -46,6 +42,15 @@ public:
     void setParent(GameObject* parent, bool worldPositionStays = false);
     GameObject* findChild(std::string_view childName) const;  // direct children, by name
 
+    // Local transform. Every write goes through a setter, so that the world matrices of this
+    // tree and the physics' view of its colliders are brought up to date only when they moved.
+    const Vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& p);
+    const Quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quat& q);
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& s);
+
     // World transform.
     Vec3 position() const;
     void setPosition(const Vec3& world);
@@ -58,10 +63,11 @@ public:
     Vec3 right() const;
     Vec3 up() const;
     Vec3 forward() const;
-    glm::mat4 localToWorld() const;
+    const glm::mat4& localToWorld() const;
     Vec3 lossyScale() const;
     void translate(const Vec3& delta, Space space = Space::Self);
     void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    void rotate(const Quat& turn);  // in its own space, by a rotation made once for many objects
     void lookAt(const Vec3& target, const Vec3& worldUp = Vec3(0, 1, 0));
 
     // Components, in the order they were added.
@@ -96,7 +102,10 @@ public:
 private:
     friend class LifeCycle;
     friend class ObjectTree;
+    friend class Physics;
     void attach(std::unique_ptr<Component> component);
+    // A transform on the way from here to the root changed: the world matrices below go stale.
+    void moved();
     void refreshHierarchy(bool parentActive);
     template <class F>
     void forEachInTree(F&& f);
@@ -105,6 +114,14 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    // Stale means every object below is stale too, and every collider in the tree has been
+    // told since its box was last computed.
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldStale_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesLoad_ = false;

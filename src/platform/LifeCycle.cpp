@@ -1,6 +1,8 @@
 #include "platform/LifeCycle.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -23,7 +25,10 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     if (auto* bc = dynamic_cast<BoxCollider*>(&component)) physics_.add(bc);
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return nullptr;
+    b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
+    stepped_.resize((behaviours_.capacity() + 63) / 64, 0);
+    sync(*b);
     return !held_ && object.activeInHierarchy_ ? b : nullptr;
 }
 
@@ -52,6 +57,7 @@ void LifeCycle::wake(GameObject& root) {
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(root.components_[i].get());
         if (!b) continue;
+        sync(*b);
         if (active)
             wakeBehaviour(*b);
         else {
@@ -67,8 +73,45 @@ void LifeCycle::wake(GameObject& root) {
 bool LifeCycle::activationChanged(GameObject& root) {
     const bool parentActive = !root.parent_ || root.parent_->activeInHierarchy_;
     root.refreshHierarchy(parentActive);
+    syncTree(root);
+    physics_.activationChanged(root);
     physics_.endInactiveContacts();
     return !held_;
+}
+
+void LifeCycle::sync(Behaviour& b) {
+    if (b.slot_ == SIZE_MAX || b.stepped_ == b.isActiveAndEnabled()) return;
+    b.stepped_ = !b.stepped_;
+    mark(b.slot_, b.stepped_);
+    if (!b.started_ && b.stepped_)
+        ++unstarted_;
+    else if (!b.started_)
+        --unstarted_;
+}
+
+void LifeCycle::mark(std::size_t slot, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    if (on)
+        stepped_[slot / 64] |= bit;
+    else
+        stepped_[slot / 64] &= ~bit;
+}
+
+std::size_t LifeCycle::nextMarked(std::size_t from, std::size_t end) const {
+    while (from < end) {
+        const std::uint64_t word = stepped_[from / 64] >> (from % 64);
+        if (word != 0)
+            return std::min(end, from + static_cast<std::size_t>(std::countr_zero(word)));
+        from = (from / 64 + 1) * 64;
+    }
+    return end;
+}
+
+void LifeCycle::syncTree(GameObject& root) {
+    for (const auto& c : root.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sync(*b);
+    for (GameObject* child : root.children_)
+        syncTree(*child);
 }
 
 void LifeCycle::enableChanged(Behaviour& b) {
@@ -96,6 +139,7 @@ void LifeCycle::remove(GameObject& root) {
             scheduler_.stopAll(*b);
             if (b->awoken_) b->onDestroy();
             b->destroyed_ = true;
+            sync(*b);
         }
         dropCollider(*c);
     }
@@ -114,6 +158,7 @@ void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed_) {
                 if (b->awoken_) b->onDestroy();
                 b->destroyed_ = true;
+                sync(*b);
             }
     for (GameObject* o : doomed)
         for (auto& c : o->components_)
@@ -121,21 +166,34 @@ void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
 }
 
 void LifeCycle::dropDestroyed() {
+    const std::size_t before = behaviours_.size();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    if (behaviours_.size() == before) return;
+    std::fill(stepped_.begin(), stepped_.end(), 0);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->slot_ = i;
+        if (behaviours_[i]->stepped_) mark(i, true);
+    }
 }
 
 // --- the frame's steps ------------------------------------------------------------------
 
+template <class Step>
+void LifeCycle::stepEach(std::size_t count, Step&& step) {
+    for (std::size_t i = nextMarked(0, count); i < count; i = nextMarked(i + 1, count))
+        step(*behaviours_[i]);
+}
+
 void LifeCycle::runStarts() {
+    if (unstarted_ == 0) return;
     // Behaviours made by a set-up start in the next frame, like those made later in the frame.
-    const std::size_t madeBefore = behaviours_.size();
-    for (std::size_t i = 0; i < madeBefore && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b->started_ && b->isActiveAndEnabled()) {
-            b->started_ = true;
-            b->start();
+    stepEach(behaviours_.size(), [this](Behaviour& b) {
+        if (!b.started_ && b.isActiveAndEnabled()) {
+            b.started_ = true;
+            --unstarted_;
+            b.start();
         }
-    }
+    });
 }
 
 void LifeCycle::runPhysics(Time& time, float scaledDt) {
@@ -146,20 +204,18 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
         fixedAccumulator_ -= step;
         ++steps;
         time.deltaTime = step;
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
-        }
+        stepEach(behaviours_.size(), [](Behaviour& b) {
+            if (b.started_ && b.isActiveAndEnabled()) b.fixedUpdate();
+        });
         physics_.detectContacts();
     }
     if (steps == kMaxPhysicsStepsPerFrame) fixedAccumulator_ = 0.0f;
 }
 
 void LifeCycle::runUpdates() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) b->update();
-    }
+    stepEach(behaviours_.size(), [](Behaviour& b) {
+        if (b.started_ && b.isActiveAndEnabled()) b.update();
+    });
 }
 
 }  // namespace varno

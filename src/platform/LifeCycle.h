@@ -4,7 +4,11 @@
 // component with the service it needs (box colliders join the physics queries).
 //
 // Behaviours are stepped in creation order; one made during a step is stepped from the next frame.
+// The steps visit only the behaviours that are enabled on objects active in the hierarchy, marked
+// in a bit set as behaviours and objects are switched on and off, so pooled copies waiting off
+// the road cost a frame next to nothing.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace varno {
@@ -48,13 +52,19 @@ public:
     bool activationChanged(GameObject& root);
     // A behaviour's own flag changed (never while held, never on a template).
     void enableChanged(Behaviour& b);
+    // Brings the behaviour's place in the stepped list in line with its flags.
+    void sync(Behaviour& b);
     void applicationPaused(bool paused);
     // A removed object tree: disable and destroy, children first.
     void remove(GameObject& root);
     // A scene's objects unloaded together: every disable first, then every destroy.
     void unload(const std::vector<GameObject*>& doomed);
     void dropDestroyed();
-    void clear() { behaviours_.clear(); }
+    void clear() {
+        behaviours_.clear();
+        stepped_.clear();
+        unstarted_ = 0;
+    }
 
     // --- the frame's steps --------------------------------------------------------------
     void runStarts();
@@ -64,10 +74,20 @@ public:
 private:
     void sleepBehaviour(Behaviour& b);
     void dropCollider(Component& c);
+    void syncTree(GameObject& root);
+    void mark(std::size_t slot, bool on);
+    // The first marked slot at or after `from`, or `end`.
+    std::size_t nextMarked(std::size_t from, std::size_t end) const;
+    // Calls step on each marked behaviour among the first `count`, in creation order, as the
+    // marks stand when its turn comes: one a step switches on or off is seen or skipped.
+    template <class Step>
+    void stepEach(std::size_t count, Step&& step);
 
     Physics& physics_;
     Scheduler& scheduler_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<std::uint64_t> stepped_;  // a bit per slot of behaviours_
+    std::size_t unstarted_ = 0;           // marked behaviours whose set-up has not run
     float fixedAccumulator_ = 0.0f;
     bool held_ = false;
 };

@@ -17,6 +17,7 @@ public:
     void clear() override { values_.clear(); }
     std::vector<std::string> keys() const override { return values_.keys(); }
     bool writable() const override { return saved_; }
+    void checkpoint() override { values_.reserveNewKeys(); }
     // The unsaved store warned at the start that nothing is kept; at exit it says so once more
     // when the run changed anything.
     bool commitAtExit() override {

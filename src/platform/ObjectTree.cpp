@@ -38,9 +38,9 @@ GameObject& ObjectTree::copyTree(const GameObject& original, GameObject* parent,
     const std::size_t childCount = original.children_.size();  // the copy may become one of them
     GameObject& copy = create(original.name, parent, false);
     copy.tag = original.tag;
-    copy.localPosition = original.localPosition;
-    copy.localRotation = original.localRotation;
-    copy.localScale = original.localScale;
+    copy.setLocalPosition(original.localPosition());
+    copy.setLocalRotation(original.localRotation());
+    copy.setLocalScale(original.localScale());
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = copy.activeSelf_ && (!parent || parent->activeInHierarchy_);
     copy.children_.reserve(original.children_.capacity());

@@ -18,38 +18,13 @@ BoxCollider::World computeWorld(const BoxCollider& c);
 }  // namespace
 
 const BoxCollider::World& BoxCollider::world() const {
-    if (!keyHolds()) {
-        world_ = computeWorld(*this);
-        remember();
+    if (changed()) {
+        kept_.world = computeWorld(*this);
+        kept_.center = center;
+        kept_.size = size;
+        kept_.stale = false;
     }
-    return world_;
-}
-
-bool BoxCollider::keyHolds() const {
-    if (key_.levels < 0 || key_.center != center || key_.size != size) return false;
-    int level = 0;
-    for (const GameObject* o = &gameObject(); o; o = o->parent(), ++level) {
-        if (level >= key_.levels || key_.objects[level] != o ||
-            key_.position[level] != o->localPosition || key_.rotation[level] != o->localRotation ||
-            key_.scale[level] != o->localScale)
-            return false;
-    }
-    return level == key_.levels;
-}
-
-void BoxCollider::remember() const {
-    key_.levels = -1;
-    int level = 0;
-    for (const GameObject* o = &gameObject(); o; o = o->parent(), ++level) {
-        if (level >= Key::kLevels) return;
-        key_.objects[level] = o;
-        key_.position[level] = o->localPosition;
-        key_.rotation[level] = o->localRotation;
-        key_.scale[level] = o->localScale;
-    }
-    key_.center = center;
-    key_.size = size;
-    key_.levels = level;
+    return kept_.world;
 }
 
 const std::string& RaycastHit::tag() const {
@@ -132,10 +107,34 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
                       RaycastHit& hit) const {
     const float len = glm::length(direction);
     if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
+    const Vec3 end = origin + direction / len * maxDistance;
+    const bool found = firstHit(near(glm::min(origin, end), glm::max(origin, end)), origin,
+                                direction, maxDistance, hit);
+    if (watch_) watch_(origin, direction, maxDistance, found, hit);
+    return found;
+}
+
+bool Physics::raycastEveryBox(const Vec3& origin, const Vec3& direction, float maxDistance,
+                              RaycastHit& hit) const {
+    return firstHit(colliders_, origin, direction, maxDistance, hit);
+}
+
+// Every box the broad phase may not skip, in registration order: the walk over them then meets
+// the boxes in the order a walk over all of them would.
+const std::vector<BoxCollider*>& Physics::near(const Vec3& lo, const Vec3& hi) const {
+    if (!broadPhase_) return colliders_;
+    bringUpToDate();
+    return grid_.gather(lo, hi, nearby_) ? nearby_ : colliders_;
+}
+
+bool Physics::firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origin,
+                       const Vec3& direction, float maxDistance, RaycastHit& hit) const {
+    const float len = glm::length(direction);
+    if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
     const Vec3 dir = direction / len;
     bool found = false;
     float best = maxDistance;
-    for (BoxCollider* c : colliders_) {
+    for (BoxCollider* c : boxes) {
         if (c->isTrigger || !usable(c)) continue;
         float t;
         const WorldBox& w = c->world();
@@ -153,12 +152,27 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     return true;
 }
 
+// The boxes that moved or were switched on or off since the last query take their new cells;
+// those switched off leave the grid.
+void Physics::bringUpToDate() const {
+    for (BoxCollider* c : queue_) {
+        c->kept_.queued = false;
+        if (usable(c)) {
+            const WorldBox& w = c->world();
+            grid_.place(*c, c->grid_, w.lo, w.hi);
+        } else {
+            grid_.takeOut(c->grid_);
+        }
+    }
+    queue_.clear();
+}
+
 void Physics::detectContacts() {
     scratch_.clear();
     for (BoxCollider* a : colliders_) {
         if (!a->body || !usable(a)) continue;
         const WorldBox& wa = a->world();
-        for (BoxCollider* b : colliders_) {
+        for (BoxCollider* b : near(wa.lo, wa.hi)) {
             if (b == a || !(a->isTrigger || b->isTrigger) || !usable(b)) continue;
             if (b->body && b < a) continue;  // a pair of bodies is seen once
             if (overlap(wa, b->world())) scratch_.emplace_back(a, b);
@@ -180,16 +194,45 @@ void Physics::endInactiveContacts() {
     std::erase_if(touching_, [](const auto& p) { return !usable(p.first) || !usable(p.second); });
 }
 
+void Physics::activationChanged(GameObject& root) {
+    for (BoxCollider* c : root.colliders_)
+        moved(*c);
+    for (GameObject* child : root.children_)
+        activationChanged(*child);
+}
+
+void Physics::moved(BoxCollider& c) {
+    c.kept_.stale = true;
+    if (c.kept_.queued) return;
+    c.kept_.queued = true;
+    queue_.push_back(&c);
+}
+
+void Physics::noticeResizes() {
+    for (BoxCollider* c : colliders_)
+        if (c->kept_.center != c->center || c->kept_.size != c->size) moved(*c);
+}
+
 void Physics::add(BoxCollider* c) {
     colliders_.push_back(c);
-    // Room for the contacts of a drive, so that finding them allocates nothing.
+    c->gameObject().colliders_.push_back(c);
+    c->grid_.order = registered_++;
+    // Room for every box in the list of those to bring up to date and in a query's answer, and
+    // for the contacts of a drive, so that a frame allocates nothing.
+    queue_.reserve(colliders_.size());
+    nearby_.reserve(colliders_.size());
     if (touching_.capacity() < kContactRoom) {
         touching_.reserve(kContactRoom);
         scratch_.reserve(kContactRoom);
     }
+    moved(*c);
 }
 
 void Physics::remove(BoxCollider* c) {
+    grid_.takeOut(c->grid_);
+    if (c->kept_.queued) std::erase(queue_, c);
+    c->kept_.queued = false;
+    std::erase(c->gameObject().colliders_, c);
     std::erase(colliders_, c);
     std::erase_if(touching_, [c](const auto& p) { return p.first == c || p.second == c; });
 }

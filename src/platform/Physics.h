@@ -1,10 +1,12 @@
 #pragma once
 // Box colliders, ray queries and trigger contacts.
-#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/BroadPhase.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -27,23 +29,26 @@ public:
         Vec3 half{0.0f};
         Vec3 lo{0.0f}, hi{0.0f};
     };
-    // Computed again only when this box or a transform on the way to the root has changed, so
-    // the many rays of a frame share one computation per box.
+    // Computed again only when its object (or a parent) moved or the box changed, so the many
+    // rays of a frame share one computation per box.
     const World& world() const;
 
 private:
-    struct Key {
-        static constexpr int kLevels = 4;  // deeper objects are not cached
-        int levels = -1;
-        Vec3 center{0.0f}, size{0.0f};
-        std::array<const GameObject*, kLevels> objects{};
-        std::array<Vec3, kLevels> position{}, scale{};
-        std::array<Quat, kLevels> rotation{};
+    friend class BroadPhase;
+    friend class Physics;
+    // What the physics keeps of a box; a copy starts afresh.
+    struct Kept {
+        Kept() = default;
+        Kept(const Kept&) {}
+        Kept& operator=(const Kept&) { return *this; }
+        World world;
+        Vec3 center{0.0f}, size{0.0f};  // those the world was computed with
+        bool stale = true;              // its object moved since
+        bool queued = false;            // in the physics' list of boxes to bring up to date
     };
-    bool keyHolds() const;
-    void remember() const;
-    mutable Key key_;
-    mutable World world_;
+    bool changed() const { return kept_.stale || kept_.center != center || kept_.size != size; }
+    mutable Kept kept_;
+    BroadPhase::Entry grid_;
 };
 
 struct RaycastHit {
@@ -57,16 +62,32 @@ struct RaycastHit {
 class Physics {
 public:
     // The first collider along the ray within maxDistance, among objects active in the hierarchy.
-    // Triggers are not hit, nor a box the ray starts inside.
+    // Triggers are not hit, nor a box the ray starts inside. Of boxes hit at the same distance,
+    // the one registered first.
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                  RaycastHit& hit) const;
+    // The same answer found by testing every box, as the broad phase must give it.
+    bool raycastEveryBox(const Vec3& origin, const Vec3& direction, float maxDistance,
+                         RaycastHit& hit) const;
+    // Off, every query tests every box (to compare the two).
+    void useBroadPhase(bool on) { broadPhase_ = on; }
+    // Told of every ray query and its answer, for checks that compare answers.
+    using RayWatch = std::function<void(const Vec3& origin, const Vec3& direction,
+                                        float maxDistance, bool found, const RaycastHit& hit)>;
+    void watchRays(RayWatch watch) { watch_ = std::move(watch); }
 
     // Looks for new overlaps and reports them as trigger contacts (one of the pair a trigger).
     void detectContacts();
     // Switching an object off ends its contacts, so that switched on again it may begin new
     // ones, even at the same place before the next physics step. Called on every activation
-    // change.
+    // change, with the tree whose flags changed.
+    void activationChanged(GameObject& root);
     void endInactiveContacts();
+
+    // The engine tells of every box that moved (its object or a parent).
+    void moved(BoxCollider& c);
+    // Boxes resized between frames (by the console, a test) are found at the frame's start.
+    void noticeResizes();
 
     // Colliders are registered by the engine as objects come and go.
     void add(BoxCollider* c);
@@ -74,9 +95,20 @@ public:
     const std::vector<BoxCollider*>& colliders() const { return colliders_; }
 
 private:
+    void bringUpToDate() const;
+    const std::vector<BoxCollider*>& near(const Vec3& lo, const Vec3& hi) const;
+    bool firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origin, const Vec3& direction,
+                  float maxDistance, RaycastHit& hit) const;
+
     std::vector<BoxCollider*> colliders_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> touching_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> scratch_;
+    mutable std::vector<BoxCollider*> queue_;   // moved since the last query
+    mutable std::vector<BoxCollider*> nearby_;  // a query's candidates
+    mutable BroadPhase grid_;
+    std::uint32_t registered_ = 0;
+    RayWatch watch_;
+    bool broadPhase_ = true;
 };
 
 }  // namespace varno

@@ -38,11 +38,42 @@ bool ProfileMap::setFloat(std::string_view key, float value) {
     return set(key, StoredValue{StoredKind::Float, 0, value});
 }
 
+namespace {
+constexpr std::size_t kSpareEntries = 16;
+constexpr std::size_t kSpareKeyRoom = 64;
+}  // namespace
+
+ProfileMap::ProfileMap() {
+    reserveNewKeys();
+}
+
+void ProfileMap::reserveNewKeys() {
+    Values made;
+    for (std::size_t i = spares_.size(); i < kSpareEntries; ++i) {
+        std::string key(kSpareKeyRoom, '\0');
+        key += std::to_string(i);  // unique, so that each is kept
+        made.emplace(std::move(key), Slot{});
+    }
+    while (!made.empty())
+        spares_.push_back(made.extract(made.begin()));
+    changes_.reserve(kSpareEntries);
+}
+
+ProfileMap::Values::iterator ProfileMap::insert(std::string_view key, const StoredValue& value) {
+    if (spares_.empty() || key.size() > spares_.back().key().capacity())
+        return values_.emplace(std::string(key), Slot{value}).first;
+    Values::node_type node = std::move(spares_.back());
+    spares_.pop_back();
+    node.key().assign(key);
+    node.mapped() = Slot{value};
+    return values_.insert(std::move(node)).position;
+}
+
 bool ProfileMap::set(std::string_view key, const StoredValue& value) {
     if (key.empty()) return false;
     auto it = values_.find(key);
     if (it == values_.end()) {
-        it = values_.emplace(std::string(key), Slot{value}).first;
+        it = insert(key, value);
     } else if (sameValue(it->second.value, value)) {
         return false;
     } else {
@@ -58,6 +89,7 @@ bool ProfileMap::set(std::string_view key, const StoredValue& value) {
 void ProfileMap::clear() {
     values_.clear();
     changes_.clear();
+    reserveNewKeys();
 }
 
 void ProfileMap::forgetChanges() {

@@ -3,7 +3,9 @@
 // the one held only when kind and bits match, so a NaN rewritten with the same bits is no change
 // and -0.0f differs from 0.0f. An empty key names nothing: it reads 0 and is never stored.
 // Changed keys are listed until forgetChanges(), each once, so a store can send them to its file;
-// listing a key that is already listed allocates nothing.
+// listing a key that is already listed allocates nothing. The first keys written after set-up
+// take entries made ahead, so a key written for the first time in a drive allocates nothing
+// either (while they last and the key is short).
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@ namespace varno {
 
 class ProfileMap {
 public:
+    ProfileMap();
+    ProfileMap(ProfileMap&&) = default;
+    ProfileMap& operator=(ProfileMap&&) = default;
+
     StoredValue get(std::string_view key) const;
     int getInt(std::string_view key) const;
     float getFloat(std::string_view key) const;
@@ -25,6 +31,8 @@ public:
 
     void clear();
     std::vector<std::string> keys() const;
+    // Makes entries ahead again for the keys to come (at a moment outside the frame loop).
+    void reserveNewKeys();
 
     struct Slot {
         StoredValue value;
@@ -37,10 +45,13 @@ public:
     void forgetChanges();
 
 private:
+    using Values = std::map<std::string, Slot, std::less<>>;
     bool set(std::string_view key, const StoredValue& value);
+    Values::iterator insert(std::string_view key, const StoredValue& value);
 
-    std::map<std::string, Slot, std::less<>> values_;
+    Values values_;
     std::vector<Entry*> changes_;
+    std::vector<Values::node_type> spares_;  // entries made ahead, their keys with room
 };
 
 }  // namespace varno

@@ -41,7 +41,8 @@ public:
     // False once a write has failed (read-only or full disk); the values stay in memory.
     virtual bool writable() const = 0;
 
-    // A moment outside the frame loop (scene loads) to fold the journal into the main file.
+    // A moment outside the frame loop (scene loads) to fold the journal into the main file and
+    // make room for the keys written for the first time in the frames to come.
     virtual void checkpoint() {}
 
     // From now on the changes are kept for commit(), so that the changes of one frame (a purchase,

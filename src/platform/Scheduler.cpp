@@ -16,9 +16,30 @@ bool reached(double now, double until) {
 }
 }  // namespace
 
+namespace {
+constexpr std::size_t kSpareNames = 64;
+constexpr std::size_t kSpareNameRoom = 32;
+}  // namespace
+
 Scheduler::Scheduler(Engine& engine) : engine_(engine) {
     delayed_.reserve(64);
     sequences_.reserve(64);
+    std::set<std::string, std::less<>> made;
+    for (std::size_t i = 0; i < kSpareNames; ++i)
+        made.emplace(std::string(kSpareNameRoom, '\0') + std::to_string(i));
+    while (!made.empty())
+        spareNames_.push_back(made.extract(made.begin()));
+}
+
+std::string_view Scheduler::intern(std::string_view name) {
+    auto known = names_.find(name);
+    if (known != names_.end()) return *known;
+    if (spareNames_.empty() || name.size() > spareNames_.back().value().capacity())
+        return *names_.emplace(name).first;
+    auto node = std::move(spareNames_.back());
+    spareNames_.pop_back();
+    node.value().assign(name);
+    return *names_.insert(std::move(node)).position;
 }
 
 // --- delayed calls ----------------------------------------------------------------------
@@ -73,11 +94,9 @@ void Scheduler::runDelayedCalls() {
 Sequence::Handle Scheduler::start(Behaviour& b, std::string_view name, Sequence sequence) {
     if (sequence.done() || b.destroyed_) return {};
     if (!b.gameObject().activeInHierarchy()) return {};  // an inactive object runs no sequence
-    auto known = names_.find(name);
-    if (known == names_.end()) known = names_.emplace(name).first;
     const Sequence::Handle h = sequence.handle();
     h.promise().engine = &engine_;
-    sequences_.push_back({&b, *known, std::move(sequence), false});
+    sequences_.push_back({&b, intern(name), std::move(sequence), false});
     return h;
 }
 

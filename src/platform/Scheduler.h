@@ -62,7 +62,11 @@ private:
     Engine& engine_;
     std::vector<DelayedCall> delayed_;
     std::vector<RunningSequence> sequences_;
+    // A name kept for good; the first names of a game take entries made ahead.
+    std::string_view intern(std::string_view name);
+
     std::set<std::string, std::less<>> names_;
+    std::vector<std::set<std::string, std::less<>>::node_type> spareNames_;
 };
 
 }  // namespace varno

@@ -13,9 +13,18 @@ namespace varno {
 namespace {
 
 // Coroutine frames by size class, recycled: a drive starts sequences without touching the heap
-// once each size has been seen.
+// once each size has been seen. A few frames of the small classes are made with the pool, so that
+// the first sequence of a kind started in a drive (a mission's panel at a checkpoint) finds one.
 class FramePool {
 public:
+    FramePool() {
+        for (int c = 0; c < kClasses; ++c) {
+            free_[c].reserve(16);
+            if (c < kWarmClasses)
+                for (int i = 0; i < kWarmFrames; ++i)
+                    free_[c].push_back(::operator new(classBytes(c)));
+        }
+    }
     void* allocate(std::size_t size) {
         const int c = sizeClass(size);
         if (c < 0) return ::operator new(size);
@@ -36,6 +45,8 @@ public:
 
 private:
     static constexpr int kClasses = 8;  // 64 .. 8192 bytes
+    static constexpr int kWarmClasses = 4;  // up to 512 bytes
+    static constexpr int kWarmFrames = 8;
     static std::size_t classBytes(int c) { return std::size_t{64} << c; }
     static int sizeClass(std::size_t size) {
         for (int c = 0; c < kClasses; ++c)
@@ -51,6 +62,10 @@ FramePool& pool() {
 }
 
 }  // namespace
+
+void Sequence::reserveFrames() {
+    pool();
+}
 
 void* Sequence::promise_type::operator new(std::size_t size) { return pool().allocate(size); }
 void Sequence::promise_type::operator delete(void* p, std::size_t size) noexcept {

@@ -42,6 +42,9 @@ public:
         static void operator delete(void* p, std::size_t size) noexcept;
     };
     using Handle = compat::coroutine_handle<promise_type>;
+    // Makes the recycled frames ahead (an engine does, at its start), so that the first sequences
+    // of a drive find them.
+    static void reserveFrames();
 
     Sequence() = default;
     Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}

@@ -50,6 +50,7 @@ public:
     std::vector<std::string> keys() const override { return values_.keys(); }
     bool writable() const override { return writable_; }
     void checkpoint() override {
+        values_.reserveNewKeys();
         if (db_) db_->checkpoint();
     }
 

@@ -10,7 +10,7 @@ VARNO_REGISTER(coinsRotation)
 // The whole number is taken as radians, which scatters the starting angles over the full circle.
 void coinsRotation::start() {
     const int k = engine().random().range(0, 180);
-    gameObject().localRotation = glm::angleAxis(static_cast<float>(k), Vec3(0.0f, 1.0f, 0.0f));
+    gameObject().setLocalRotation(glm::angleAxis(static_cast<float>(k), Vec3(0.0f, 1.0f, 0.0f)));
 }
 
 void coinsRotation::update() {

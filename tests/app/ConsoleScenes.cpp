@@ -18,10 +18,10 @@ Button& control(Engine& e, const char* name, ConsoleProbe& probe) {
 void buildBoard(Engine& e) {
     GameObject& board = e.createObject("Board");
     board.tag = "board";
-    board.localPosition = {1.0f, 0.0f, 0.0f};
+    board.setLocalPosition({1.0f, 0.0f, 0.0f});
     ConsoleProbe& probe = board.addComponent<ConsoleProbe>();
     GameObject& knob = e.createObject("Knob", &board);
-    knob.localPosition = {0.0f, 2.0f, 0.0f};
+    knob.setLocalPosition({0.0f, 2.0f, 0.0f});
 
     Label& score = e.createObject("Score").addComponent<Label>();
     score.text = "0";
@@ -60,7 +60,7 @@ void buildSleepers(Engine& e) {
     for (bool active : {false, true}) {
         GameObject& twin = e.createObject("Twin");
         twin.tag = "twin";
-        twin.localPosition.x = active ? 2.0f : 1.0f;
+        twin.setLocalPosition({active ? 2.0f : 1.0f, 0.0f, 0.0f});
         twin.setActive(active);
     }
 }

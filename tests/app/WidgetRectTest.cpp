@@ -71,7 +71,7 @@ TEST_F(WidgetRectTest, TurnsScalesGridsAndAnimationsMoveTheBox) {
     turned.gameObject().setLocalEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
     EXPECT_EQ(rect("Turned"), "590,260,100,200") << "a quarter turn about its centre";
     Image& grown = widget("Grown", {.anchor = {0, 0}, .pivot = {0, 0}, .size = {100, 50}});
-    grown.gameObject().localScale = Vec3(2.0f, 2.0f, 1.0f);
+    grown.gameObject().setLocalScale(Vec3(2.0f, 2.0f, 1.0f));
     EXPECT_EQ(rect("Grown"), "0,620,200,100") << "scaled about its pivot, the bottom left";
 
     Grid& grid = engine->createObject("List").addComponent<Grid>();

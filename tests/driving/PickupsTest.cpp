@@ -14,7 +14,7 @@ protected:
     GameObject& touch(const char* tag) {
         GameObject& pickup = engine->createObject(std::string("Pickup.") + tag);
         pickup.tag = tag;
-        pickup.localPosition = car().gameObject().position() + Vec3(0.0f, 0.5f, 0.0f);
+        pickup.setLocalPosition(car().gameObject().position() + Vec3(0.0f, 0.5f, 0.0f));
         BoxCollider& trigger = pickup.addComponent<BoxCollider>();
         trigger.isTrigger = true;
         trigger.size = Vec3(1.0f);
@@ -103,7 +103,7 @@ TEST_F(PickupsTest, ThreeEnergyPickupsOfOneCopyAtOnePlaceAreAllCollected) {
     openScene();
     GameObject& energy = engine->createObject("EnergyCopy");
     energy.tag = "Energy";
-    energy.localPosition = car().gameObject().position() + Vec3(0.0f, 0.5f, 0.0f);
+    energy.setLocalPosition(car().gameObject().position() + Vec3(0.0f, 0.5f, 0.0f));
     BoxCollider& trigger = energy.addComponent<BoxCollider>();
     trigger.isTrigger = true;
     // Frames of one physics step each: the copy is placed again before the next step.
@@ -238,7 +238,7 @@ TEST_F(PickupsTest, TakingCoinsAndEnergyDuringADriveAllocatesNothing) {
     auto takeRounds = [&](int rounds) {
         for (int i = 0; i < rounds; ++i) {
             for (GameObject* p : pickups) {
-                p->localPosition = car().gameObject().position();
+                p->setLocalPosition(car().gameObject().position());
                 p->setActive(true);
                 step(2, test::kFrame);
             }

@@ -22,9 +22,9 @@ protected:
     GameObject& makeCarTemplate(Probe& outside) {
         GameObject& car = engine.createTemplate("car");
         car.tag = "trafficcar";
-        car.localPosition = {1.0f, 0.0f, 5.0f};
+        car.setLocalPosition({1.0f, 0.0f, 5.0f});
         GameObject& wheel = engine.createTemplate("wheel", &car);
-        wheel.localPosition = {0.5f, 0.0f, 0.0f};
+        wheel.setLocalPosition({0.5f, 0.0f, 0.0f});
         Probe& carProbe = withProbe(car, "car");
         Probe& wheelProbe = withProbe(wheel, "wheel");
         carProbe.other = &wheel;
@@ -58,10 +58,10 @@ TEST_F(EngineCopy, CopiesAreIndependentTreesWithFreshBehaviours) {
     EXPECT_EQ(a.tag, "trafficcar");
     EXPECT_EQ(a.child(0)->position(), Vec3(1.5f, 0.0f, 5.0f));
 
-    a.child(0)->localPosition.x = 9.0f;
+    a.child(0)->setLocalPosition({9.0f, 0.0f, 0.0f});
     a.getComponent<Probe>()->label = "changed";
-    EXPECT_FLOAT_EQ(b.child(0)->localPosition.x, 0.5f);
-    EXPECT_FLOAT_EQ(car.child(0)->localPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(b.child(0)->localPosition().x, 0.5f);
+    EXPECT_FLOAT_EQ(car.child(0)->localPosition().x, 0.5f);
     EXPECT_EQ(car.getComponent<Probe>()->label, "car");
     EXPECT_NE(a.getComponent<Probe>(), car.getComponent<Probe>());
 }

@@ -50,16 +50,16 @@ TEST_F(GameObjectTest, EulerAnglesTurnTheLocalAxes) {
 
 TEST_F(GameObjectTest, WorldValuesGoThroughTheParents) {
     GameObject& parent = object("parent");
-    parent.localPosition = {10, 0, 0};
+    parent.setLocalPosition({10, 0, 0});
     parent.setEulerAngles({0, 90, 0});
-    parent.localScale = Vec3(2.0f);
+    parent.setLocalScale(Vec3(2.0f));
     GameObject& child = object("child", &parent);
-    child.localPosition = {0, 0, 1};
+    child.setLocalPosition({0, 0, 1});
     expectNear(child.position(), {12, 0, 0}, "the parent's turn and scale apply");
     expectNear(child.forward(), {1, 0, 0}, "the child turns with its parent");
     expectNear(child.lossyScale(), Vec3(2.0f), "scales multiply");
     child.setPosition({10, 4, 0});
-    expectNear(child.localPosition, {0, 2, 0}, "a world position set through the parent");
+    expectNear(child.localPosition(), {0, 2, 0}, "a world position set through the parent");
     child.translate({0, 0, 1});
     expectNear(child.position(), {11, 4, 0}, "translate in its own space");
     child.translate({0, 0, 1}, Space::World);
@@ -78,7 +78,7 @@ TEST_F(GameObjectTest, RotateAndLookAt) {
     expectNear(w.up(), {1, 0, 0}, "and turns its up");
 
     GameObject& eye = object("eye");
-    eye.localPosition = {1, 1, 1};
+    eye.setLocalPosition({1, 1, 1});
     eye.lookAt({1, 1, 5});
     expectNear(eye.forward(), {0, 0, 1}, "looking ahead");
     eye.lookAt({4, 1, 1});
@@ -90,17 +90,17 @@ TEST_F(GameObjectTest, RotateAndLookAt) {
 
 TEST_F(GameObjectTest, ReparentingKeepsTheLocalOrTheWorldTransform) {
     GameObject& parent = object("parent");
-    parent.localPosition = {5, 0, 0};
+    parent.setLocalPosition({5, 0, 0});
     parent.setEulerAngles({0, 90, 0});
     GameObject& kept = object("kept");
-    kept.localPosition = {1, 2, 3};
+    kept.setLocalPosition({1, 2, 3});
     kept.setParent(&parent, true);
     expectNear(kept.position(), {1, 2, 3}, "world position stays");
     expectNear(kept.forward(), {0, 0, 1}, "world rotation stays");
     GameObject& local = object("local");
-    local.localPosition = {0, 0, 1};
+    local.setLocalPosition({0, 0, 1});
     local.setParent(&parent);
-    expectNear(local.localPosition, {0, 0, 1}, "local position kept");
+    expectNear(local.localPosition(), {0, 0, 1}, "local position kept");
     expectNear(local.position(), {6, 0, 0}, "so the world one moves");
 }
 

@@ -20,7 +20,7 @@ protected:
                      GameObject* parent = nullptr) {
         GameObject& o = object(name, parent);
         o.tag = name + "Tag";
-        o.localPosition = at;
+        o.setLocalPosition(at);
         BoxCollider& c = o.addComponent<BoxCollider>();
         c.size = size;
         return c;
@@ -75,7 +75,7 @@ TEST_F(PhysicsTest, InactiveObjectsTriggersAndTemplatesAreNotHit) {
     box("underHidden", {0, 0, 6}, Vec3(1.0f), &hiddenParent);
     box("trigger", {0, 0, 7}).isTrigger = true;
     GameObject& tmpl = engine.createTemplate("template");
-    tmpl.localPosition = {0, 0, 8};
+    tmpl.setLocalPosition({0, 0, 8});
     tmpl.addComponent<BoxCollider>();
     box("solid", {0, 0, 12});
     RaycastHit hit;
@@ -116,9 +116,9 @@ TEST_F(PhysicsTest, RotatedScaledAndOffsetBoxesAreHitWhereTheyAre) {
     for (const Case& c : cases) {
         Engine e;
         GameObject& o = e.createObject("b");
-        o.localPosition = {0, 0, 10};
-        o.localRotation = eulerRotation(c.euler);
-        o.localScale = c.scale;
+        o.setLocalPosition({0, 0, 10});
+        o.setLocalRotation(eulerRotation(c.euler));
+        o.setLocalScale(c.scale);
         o.addComponent<BoxCollider>().center = c.center;
         RaycastHit hit;
         const bool found = e.physics().raycast({0, 0, 0}, {0, 0, 1}, 100.0f, hit);
@@ -133,8 +133,8 @@ TEST_F(PhysicsTest, RotatedScaledAndOffsetBoxesAreHitWhereTheyAre) {
 
 TEST_F(PhysicsTest, ParentTransformMovesAndScalesTheBox) {
     GameObject& parent = object("parent");
-    parent.localPosition = {3, 0, 0};
-    parent.localScale = {1, 1, 2};
+    parent.setLocalPosition({3, 0, 0});
+    parent.setLocalScale({1, 1, 2});
     box("child", {-3, 0, 5}, Vec3(1.0f), &parent);  // world centre (0, 0, 10), 2 deep
     RaycastHit hit;
     ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
@@ -166,6 +166,7 @@ protected:
         coinCollider = &t;
     }
     void physicsStep() { step(1, 0.02f); }
+    void carAtDepth(float z) { car->setLocalPosition({0.0f, 0.0f, z}); }
     GameObject* car = nullptr;
     GameObject* coin = nullptr;
     Probe* carProbe = nullptr;
@@ -176,23 +177,23 @@ protected:
 TEST_F(TriggerTest, ContactOnceWhenOverlapStartsBothTold) {
     physicsStep();
     EXPECT_THAT(probeLabels("contact"), IsEmpty());
-    car->localPosition.z = 9.5f;
+    carAtDepth(9.5f);
     physicsStep();
     EXPECT_THAT(probeLabels("contact"), ElementsAre("car", "coin"));
     EXPECT_EQ(carProbe->lastContact, coinCollider);
     EXPECT_EQ(coin->getComponent<Probe>()->lastContact, carCollider);
-    car->localPosition.z = 10.0f;
+    carAtDepth(10.0f);
     for (int i = 0; i < 5; ++i)
         physicsStep();
     EXPECT_EQ(probeLabels("contact").size(), 2u) << "staying inside tells nothing more";
 }
 
 TEST_F(TriggerTest, ContactAgainAfterSeparationOrReactivation) {
-    car->localPosition.z = 10.0f;
+    carAtDepth(10.0f);
     physicsStep();
-    car->localPosition.z = 0.0f;
+    carAtDepth(0.0f);
     physicsStep();
-    car->localPosition.z = 10.0f;
+    carAtDepth(10.0f);
     physicsStep();
     EXPECT_THAT(probeLabels("contact"), ElementsAre("car", "coin", "car", "coin"));
 
@@ -206,7 +207,7 @@ TEST_F(TriggerTest, ContactAgainAfterSeparationOrReactivation) {
 
 TEST_F(TriggerTest, NoContactWithoutATriggerABodyOrAPhysicsStep) {
     coinCollider->isTrigger = false;
-    car->localPosition.z = 10.0f;
+    carAtDepth(10.0f);
     physicsStep();
     EXPECT_THAT(probeLabels("contact"), IsEmpty()) << "two solid boxes";
 
@@ -228,7 +229,7 @@ TEST_F(TriggerTest, HandlerThatSwitchesTheOtherOffLeavesItUntold) {
     carProbe->hook = [this](Probe&, std::string_view event) {
         if (event == "contact") coin->setActive(false);  // the car collects the coin
     };
-    car->localPosition.z = 10.0f;
+    carAtDepth(10.0f);
     physicsStep();
     EXPECT_THAT(probeLabels("contact"), ElementsAre("car"));
 }
@@ -252,7 +253,7 @@ TEST_F(TriggerTest, SwitchedOffAndOnAgainBeforeTheNextStepItTouchesAnew) {
         carProbe->hook = [&c, switched](Probe&, std::string_view event) {
             if (event == "contact" && c.off == Off::InTheHandler) switched->setActive(false);
         };
-        car->localPosition.z = 10.0f;
+        carAtDepth(10.0f);
         for (int round = 1; round <= 3; ++round) {
             clearLog();
             physicsStep();
@@ -263,7 +264,7 @@ TEST_F(TriggerTest, SwitchedOffAndOnAgainBeforeTheNextStepItTouchesAnew) {
             switched->setActive(true);
         }
         carProbe->hook = nullptr;
-        car->localPosition.z = 0.0f;
+        carAtDepth(0.0f);
         physicsStep();
     }
 }

@@ -85,9 +85,9 @@ TEST_F(SmallBehavioursTest, RotateInPositionFollowsTheFirstMovingTouchOrSpinsIdl
         engine->input().touchCount = c.touchCount;
         engine->input().touch.phase = c.phase;
         engine->input().touch.deltaPosition = Vec2(c.dx, 0.0f);
-        const Quat before = r.gameObject().localRotation;
+        const Quat before = r.gameObject().localRotation();
         step(1, dt);
-        EXPECT_NEAR(turnAbout(before, r.gameObject().localRotation, Vec3(0, 1, 0)),
+        EXPECT_NEAR(turnAbout(before, r.gameObject().localRotation(), Vec3(0, 1, 0)),
                     c.degreesPerSecond * dt, 1e-3f);
     }
 }
@@ -98,9 +98,9 @@ TEST_F(SmallBehavioursTest, TyresRollByTwiceTheWorldSpeedPerFrame) {
         SCOPED_TRACE("world speed " + std::to_string(speed));
         sidepropsmove::speed = speed;
         for (float dt : {0.01f, 0.05f}) {
-            const Quat before = tyre.gameObject().localRotation;
+            const Quat before = tyre.gameObject().localRotation();
             step(1, dt);
-            EXPECT_NEAR(turnAbout(before, tyre.gameObject().localRotation, Vec3(1, 0, 0)),
+            EXPECT_NEAR(turnAbout(before, tyre.gameObject().localRotation(), Vec3(1, 0, 0)),
                         std::fabs(2.0f * speed), 1e-3f);
         }
     }
@@ -110,12 +110,12 @@ TEST_F(SmallBehavioursTest, SpinnersTurnAboutTheVerticalAxisByTheirRate) {
     helicopterblade& rotor = spawn<helicopterblade>("Rotor");
     powerrotate& pickup = spawn<powerrotate>("Pickup");
     pickup.speed = 90.0f;
-    const Quat rotorBefore = rotor.gameObject().localRotation;
-    const Quat pickupBefore = pickup.gameObject().localRotation;
+    const Quat rotorBefore = rotor.gameObject().localRotation();
+    const Quat pickupBefore = pickup.gameObject().localRotation();
     step(1, 0.05f);
-    EXPECT_NEAR(turnAbout(rotorBefore, rotor.gameObject().localRotation, Vec3(0, 1, 0)), 100.0f,
+    EXPECT_NEAR(turnAbout(rotorBefore, rotor.gameObject().localRotation(), Vec3(0, 1, 0)), 100.0f,
                 1e-2f);
-    EXPECT_NEAR(turnAbout(pickupBefore, pickup.gameObject().localRotation, Vec3(0, 1, 0)), 4.5f,
+    EXPECT_NEAR(turnAbout(pickupBefore, pickup.gameObject().localRotation(), Vec3(0, 1, 0)), 4.5f,
                 1e-3f);
 }
 
@@ -127,10 +127,11 @@ TEST_F(SmallBehavioursTest, CoinsStartAtAScatteredAngleAndSpin) {
         coinsRotation& coin = spawn<coinsRotation>("Coin");
         step(1, 0.0f);
         const Quat expected = glm::angleAxis(static_cast<float>(k), Vec3(0, 1, 0));
-        EXPECT_NEAR(std::fabs(glm::dot(coin.gameObject().localRotation, expected)), 1.0f, 1e-5f);
-        const Quat before = coin.gameObject().localRotation;
+        EXPECT_NEAR(std::fabs(glm::dot(coin.gameObject().localRotation(), expected)), 1.0f, 1e-5f);
+        const Quat before = coin.gameObject().localRotation();
         step(1, 0.01f);
-        EXPECT_NEAR(turnAbout(before, coin.gameObject().localRotation, Vec3(0, 1, 0)), 2.0f, 1e-3f);
+        EXPECT_NEAR(turnAbout(before, coin.gameObject().localRotation(), Vec3(0, 1, 0)), 2.0f,
+                    1e-3f);
         coin.gameObject().setActive(false);
     }
 }

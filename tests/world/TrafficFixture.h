@@ -52,7 +52,7 @@ protected:
     GameObject& obstacle(const char* tag, float x, float z) {
         GameObject& o = engine->createObject("Obstacle");
         o.tag = tag;
-        o.localPosition = Vec3(x, 0.4f, z);
+        o.setLocalPosition(Vec3(x, 0.4f, z));
         o.addComponent<BoxCollider>().size = Vec3(1.0f, 0.8f, 2.0f);
         return o;
     }

@@ -20,7 +20,7 @@ const Widget* widgetOf(const GameObject& o) {
 }
 
 float zTurn(const GameObject& o) {
-    const Vec3 forward = o.localRotation * Vec3(1.0f, 0.0f, 0.0f);
+    const Vec3 forward = o.localRotation() * Vec3(1.0f, 0.0f, 0.0f);
     return glm::degrees(std::atan2(forward.y, forward.x));
 }
 
@@ -48,7 +48,7 @@ Rect rootRect(const GameObject& object, const Rect& canvas) {
 glm::mat3 placement(const GameObject& o, const Rect& rect) {
     const Widget* w = widgetOf(o);
     const Vec2 pivot = w ? rect.min + rect.size() * w->rect.pivot : rect.centre();
-    const Vec2 scale(o.localScale.x, o.localScale.y);
+    const Vec2 scale(o.localScale().x, o.localScale().y);
     const float turn = zTurn(o);
     if (std::abs(turn) < 1e-3f && scale == Vec2(1.0f)) return glm::mat3(1.0f);
     return about(pivot, turn, scale);

@@ -14,11 +14,11 @@ namespace {
 
 GameObject& buildHelicopter(Engine& engine) {
     GameObject& heli = engine.createObject("NewsHelicopter");
-    heli.localPosition =
-        Vec3(gameplay::kHelicopterX, gameplay::kHelicopterY, gameplay::kHelicopterZ);
+    heli.setLocalPosition(
+        Vec3(gameplay::kHelicopterX, gameplay::kHelicopterY, gameplay::kHelicopterZ));
     heli.addComponent<Model>().mesh = meshes::kHelicopter;
     GameObject& rotor = engine.createObject("Rotor", &heli);
-    rotor.localPosition = Vec3(0.0f, 0.75f, 0.0f);
+    rotor.setLocalPosition(Vec3(0.0f, 0.75f, 0.0f));
     rotor.addComponent<Model>().mesh = meshes::kRotor;
     rotor.addComponent<helicopterblade>();
     return heli;
@@ -42,7 +42,7 @@ GameObject& buildNewsOverlay(Engine& engine) {
 
 void buildLiveBroadcast(Engine& engine, CarMovement& car) {
     GameObject& circle = engine.createObject("LivePlate");
-    circle.localPosition = Vec3(0.0f, 0.01f, -5.0f);
+    circle.setLocalPosition(Vec3(0.0f, 0.01f, -5.0f));
     circle.addComponent<Model>().mesh = meshes::kLiveCircle;
     circle.addComponent<LiveCircle>();
     circle.setActive(false);
@@ -56,6 +56,8 @@ void buildLiveBroadcast(Engine& engine, CarMovement& car) {
     broadcast.newsUI = &news;
     broadcast.livePlate = &circle;
     broadcast.heliANim = &heli.addComponent<Animator>();
+    // Its flag exists from the start, so the first broadcast of a drive allocates nothing.
+    broadcast.heliANim->setBool("helicopter", false);
     heli.setActive(false);
 
     car.pressHelicopter = {&heli, &news};

@@ -44,7 +44,7 @@ GameObject& pickupTemplate(Engine& engine, const PickupDef& def) {
     addTrigger(root, def.lift);
     root.addComponent<CoinsMove>();
     GameObject& model = engine.createTemplate("Model", &root);
-    model.localPosition = Vec3(0.0f, def.lift, 0.0f);
+    model.setLocalPosition(Vec3(0.0f, def.lift, 0.0f));
     model.addComponent<Model>().mesh = def.mesh;
     model.addComponent<powerrotate>().speed = gameplay::kPickupSpin;
     root.setActive(false);
@@ -58,7 +58,7 @@ GameObject& coinRowTemplate(Engine& engine) {
     for (int i = 0; i < gameplay::kCoinsPerRow; ++i) {
         GameObject& coin = engine.createTemplate("Coin", &row);
         coin.tag = "coin";
-        coin.localPosition = Vec3(0.0f, gameplay::kPickupLift, i * gameplay::kCoinSpacing);
+        coin.setLocalPosition(Vec3(0.0f, gameplay::kPickupLift, i * gameplay::kCoinSpacing));
         coin.addComponent<Model>().mesh = meshes::kCoin;
         addTrigger(coin, 0.0f);
         coin.addComponent<coinsRotation>();

@@ -104,7 +104,7 @@ void addEffects(Engine& engine, CarMovement& car, GameObject& root) {
     car.turboeffect[0] = &addEffectObject(engine, "SpeedEffect", meshes::kSpeedEffect, root);
     car.turboeffect[1] = &addEffectObject(engine, "TurboEffect", meshes::kTurboEffect, root);
     GameObject& shot = engine.createObject(kTankShot.name, &root);
-    shot.localPosition = kTankShotPlace;
+    shot.setLocalPosition(kTankShotPlace);
     addEffect(shot, kTankShot);
     car.explosionTank = &shot;
     car.spark = &effectTemplate(engine, kSpark);
@@ -124,7 +124,7 @@ void addSounds(Engine& engine, CarMovement& car, GameObject& root) {
 CarMovement& buildPlayerCar(Engine& engine) {
     GameObject& root = engine.createObject("PlayerCar");
     root.tag = "mycar";
-    root.localPosition = Vec3(0.0f, 0.0f, -5.0f);
+    root.setLocalPosition(Vec3(0.0f, 0.0f, -5.0f));
 
     // The engine sound comes first: set-up takes the first audio source of the car's object.
     AudioSource& engineSound = root.addComponent<AudioSource>();

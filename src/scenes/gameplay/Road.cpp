@@ -26,7 +26,7 @@ constexpr std::array<float, 4> kTransitionZ = {-8.75f, 8.75f, -8.75f, 8.75f};
 // A child centred on the road (x 0 in the world).
 GameObject& onRoad(Engine& engine, const char* name, GameObject& segment) {
     GameObject& child = engine.createObject(name, &segment);
-    child.localPosition = Vec3(-kSegmentX, 0.0f, 0.0f);
+    child.setLocalPosition(Vec3(-kSegmentX, 0.0f, 0.0f));
     return child;
 }
 
@@ -53,7 +53,7 @@ void addSets(Engine& engine, GameObject& segment, Setsideproppositon& props) {
     }
     for (float z : kTransitionZ) {
         GameObject& piece = onRoad(engine, meshes::kTransition, segment);
-        piece.localPosition.z = z;
+        piece.setLocalPosition(Vec3(piece.localPosition().x, piece.localPosition().y, z));
         piece.addComponent<Model>().mesh = meshes::kTransition;
         piece.setActive(false);
         props.extraOb.push_back(&piece);
@@ -62,8 +62,8 @@ void addSets(Engine& engine, GameObject& segment, Setsideproppositon& props) {
 
 Setsideproppositon& buildSegment(Engine& engine, int index) {
     GameObject& segment = engine.createObject("RoadSegment" + std::to_string(index));
-    segment.localPosition = Vec3(
-        kSegmentX, 0.0f, gameplay::kFirstSegmentZ + static_cast<float>(index) * kSegmentLength);
+    segment.setLocalPosition(Vec3(
+        kSegmentX, 0.0f, gameplay::kFirstSegmentZ + static_cast<float>(index) * kSegmentLength));
     auto& props = segment.addComponent<Setsideproppositon>();
     props.lastchangerequire = gameplay::kLastChangeRequire;
     segment.addComponent<sidepropsmove>();

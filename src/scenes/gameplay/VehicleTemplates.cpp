@@ -40,7 +40,7 @@ void addTyres(Engine& engine, GameObject& body, float length) {
     for (float x : {-kTyreTrack, kTyreTrack})
         for (float z : {-axle, axle}) {
             GameObject& tyre = engine.createTemplate("Tyre", &body);
-            tyre.localPosition = Vec3(x, kTyreRadius, z);
+            tyre.setLocalPosition(Vec3(x, kTyreRadius, z));
             tyre.addComponent<Model>().mesh = meshes::kTyre;
             tyre.addComponent<cartire>();
         }

@@ -40,10 +40,10 @@ void buildTrafficGenerator(Engine& engine) {
 void buildCamera(Engine& engine, CarMovement* car) {
     GameObject& camera = engine.createObject("Main Camera");
     camera.tag = "MainCamera";
-    camera.localPosition = kCameraStart;
+    camera.setLocalPosition(kCameraStart);
     camera.setEulerAngles(Vec3(kCameraPitch, 0.0f, 0.0f));
     GameObject& lens = engine.createObject("CameraLens", &camera);
-    lens.localPosition = kLensOffset;
+    lens.setLocalPosition(kLensOffset);
     lens.addComponent<Camera>().fieldOfView = kCameraFieldOfView;
     camera.addComponent<AudioSource>();
     auto& follow = camera.addComponent<CameraMovement>();
@@ -54,7 +54,7 @@ void buildCamera(Engine& engine, CarMovement* car) {
 
 void buildCheckpointGate(Engine& engine) {
     GameObject& gate = engine.createObject("CheckpointGate");
-    gate.localPosition = kGateStart;
+    gate.setLocalPosition(kGateStart);
     gate.addComponent<Model>().mesh = meshes::kGate;
     gate.addComponent<CheckPointScript>();
 }

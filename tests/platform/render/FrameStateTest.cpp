@@ -52,6 +52,38 @@ TEST(RenderScale, SlowFramesShrinkTheSceneAndQuickOnesGrowItBack) {
     EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
 }
 
+// A window of fast frames with some slow ones among them, from full size or from 0.9.
+struct TailCase {
+    const char* what;
+    float start;
+    float fastMs;
+    int slowFrames;
+    float slowMs;
+    float expected;
+};
+
+class RenderScaleTail : public ::testing::TestWithParam<TailCase> {};
+
+TEST_P(RenderScaleTail, TheSlowTailCountsAsWellAsTheMedian) {
+    const TailCase& c = GetParam();
+    RenderScale scale(true);
+    if (c.start < 1.0f) frames(scale, RenderScale::kWindow, 30.0f);
+    ASSERT_FLOAT_EQ(scale.scale(), c.start);
+    frames(scale, RenderScale::kWindow - static_cast<std::size_t>(c.slowFrames), c.fastMs);
+    frames(scale, static_cast<std::size_t>(c.slowFrames), c.slowMs);
+    EXPECT_FLOAT_EQ(scale.scale(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderScaleTail,
+    ::testing::Values(TailCase{"three late frames in a window shrink", 1.0f, 8.0f, 3, 25.0f, 0.9f},
+                      TailCase{"one hitch does not", 1.0f, 8.0f, 1, 40.0f, 1.0f},
+                      TailCase{"frames just in time keep the size", 1.0f, 8.0f, 3, 16.0f, 1.0f},
+                      TailCase{"a tail that would be late grown keeps it small", 0.9f, 6.0f, 3,
+                               15.0f, 0.9f},
+                      TailCase{"a tail in time grown lets it grow", 0.9f, 6.0f, 3, 10.0f, 1.0f}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
 TEST(RenderScale, OffAScaleOfOneWhateverTheFrames) {
     RenderScale scale(false);
     frames(scale, RenderScale::kWindow * 4, 100.0f);

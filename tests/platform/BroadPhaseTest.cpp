@@ -1,0 +1,188 @@
+// The road grid answers every ray as a walk over every box does: boxes that move, teleport, are
+// switched on and off (the box or a parent), sit under a moving parent, are too big for the grid
+// or lie where no cell reaches, and boxes resized between frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/EngineFixture.h"
+#include "platform/Physics.h"
+
+namespace varno::test {
+namespace {
+
+// The two answers of one ray, bit for bit.
+void expectSameAnswer(Physics& physics, Vec3 origin, Vec3 dir, float length) {
+    RaycastHit grid, every;
+    const bool a = physics.raycast(origin, dir, length, grid);
+    const bool b = physics.raycastEveryBox(origin, dir, length, every);
+    ASSERT_EQ(a, b) << "ray from " << origin.x << "," << origin.y << "," << origin.z;
+    if (!a) return;
+    EXPECT_EQ(grid.collider, every.collider);
+    EXPECT_EQ(grid.object, every.object);
+    EXPECT_EQ(grid.point, every.point);
+    EXPECT_EQ(grid.distance, every.distance);
+}
+
+class BroadPhaseTest : public EngineTest {
+protected:
+    BoxCollider& box(Vec3 at, Vec3 size, GameObject* parent = nullptr) {
+        GameObject& o = object("box", parent);
+        o.setLocalPosition(at);
+        BoxCollider& c = o.addComponent<BoxCollider>();
+        c.size = size;
+        return c;
+    }
+    // Rays along the road, across it and aslant, from everywhere on a stretch of it.
+    void expectSameAnswers() {
+        const Vec3 dirs[] = {{0, 0, 1},  {0, 0, -1},   {1, 0, 0},
+                             {-1, 0, 0}, {0.3f, 0, 1}, {0, -1, 0}};
+        for (float x = -6.0f; x <= 6.0f; x += 1.5f)
+            for (float z = -20.0f; z <= 120.0f; z += 7.0f)
+                for (const Vec3& d : dirs)
+                    expectSameAnswer(engine.physics(), {x, 0.3f, z}, d, 30.0f);
+    }
+};
+
+// Each case changes the scene after a first round of rays (which placed every box in its cells)
+// and compares a second round, before the next frame and after it (a box resized is found at the
+// frame's start: the game resizes none while it drives).
+struct Change {
+    const char* what;
+    void (*apply)(std::vector<BoxCollider*>& boxes, GameObject& carrier);
+    bool resizes = false;
+};
+
+class BroadPhaseChangeTest : public BroadPhaseTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(BroadPhaseChangeTest, AnswersAsEveryBoxAfterTheChange) {
+    GameObject& carrier = object("carrier");
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 30; ++i)
+        boxes.push_back(&box({-4.2f + 1.4f * static_cast<float>(i % 7), 0.3f, 4.0f * i},
+                             {1.0f, 1.0f, 3.0f}, i % 3 == 0 ? &carrier : nullptr));
+    expectSameAnswers();
+    GetParam().apply(boxes, carrier);
+    if (!GetParam().resizes) expectSameAnswers();
+    step();
+    expectSameAnswers();
+}
+
+const Change kChanges[] = {
+    {"teleport far along the road",
+     [](auto& b, auto&) {
+         b[5]->gameObject().setPosition({0.0f, 0.3f, 90.0f});
+     }},
+    {"teleport behind everything",
+     [](auto& b, auto&) {
+         b[20]->gameObject().setPosition({-2.8f, 0.3f, -15.0f});
+     }},
+    {"the parent of a third moves",
+     [](auto&, auto& carrier) {
+         carrier.setLocalPosition({1.4f, 0.0f, 13.0f});
+     }},
+    {"the parent turns", [](auto&, auto& carrier) { carrier.rotate(Vec3(0.0f, 30.0f, 0.0f)); }},
+    {"the parent is switched off", [](auto&, auto& carrier) { carrier.setActive(false); }},
+    {"switched off, moved, switched on",
+     [](auto& b, auto&) {
+         GameObject& o = b[7]->gameObject();
+         o.setActive(false);
+         o.setPosition({1.4f, 0.3f, 60.0f});
+         o.setActive(true);
+     }},
+    {"grown to the size of a slab",
+     [](auto& b, auto&) {
+         b[2]->size = {12.0f, 1.0f, 40.0f};
+     },
+     true},
+    {"grown past every grid",
+     [](auto& b, auto&) {
+         b[4]->size = {5000.0f, 1.0f, 5000.0f};
+     },
+     true},
+    {"moved off centre",
+     [](auto& b, auto&) {
+         b[6]->center = {0.0f, 0.0f, 9.0f};
+     },
+     true},
+    {"scaled",
+     [](auto& b, auto&) {
+         b[8]->gameObject().setLocalScale({3.0f, 1.0f, 8.0f});
+     }},
+    {"moved where no cell reaches",
+     [](auto& b, auto&) {
+         b[10]->gameObject().setPosition({0.0f, 0.3f, 3e7f});
+     }},
+    {"moved to nowhere",
+     [](auto& b, auto&) {
+         b[11]->gameObject().setPosition(Vec3(std::numeric_limits<float>::quiet_NaN()));
+     }},
+    {"reparented under the moving carrier",
+     [](auto& b, auto& carrier) {
+         b[13]->gameObject().setParent(&carrier, true);
+         carrier.setLocalPosition({0.0f, 0.0f, -8.0f});
+     }},
+    {"made a trigger", [](auto& b, auto&) { b[14]->isTrigger = true; }},
+    {"two boxes at the same place: the first made is hit",
+     [](auto& b, auto&) { b[16]->gameObject().setPosition(b[3]->gameObject().position()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, BroadPhaseChangeTest, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+// Seeded shuffles of a busy road, frame after frame: every change the game makes, at random, and
+// a few rays between changes, as the behaviours cast them mid-frame.
+TEST_F(BroadPhaseTest, SeededShufflesAnswerAsEveryBox) {
+    std::minstd_rand rng(11);
+    std::uniform_real_distribution<float> lane(-3.0f, 3.0f), depth(-10.0f, 110.0f), unit(0, 1);
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 80; ++i) {
+        GameObject& root = object("car");
+        root.setLocalPosition({lane(rng), 0.1f, depth(rng)});
+        GameObject& body = object("body", &root);
+        body.addComponent<BoxCollider>().size = {1.0f, 1.0f, 2.5f + unit(rng)};
+        roots.push_back(&root);
+    }
+    for (int i = 0; i < 4; ++i)
+        box({0.0f, -0.5f, 35.0f * i}, {10.0f, 1.0f, 35.0f});
+    int hits = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int change = 0; change < 10; ++change) {
+            GameObject& r = *roots[rng() % roots.size()];
+            switch (rng() % 4) {
+                case 0:
+                    r.translate({0.0f, 0.0f, -3.0f * unit(rng)});
+                    break;
+                case 1:
+                    r.setPosition({lane(rng), 0.1f, depth(rng)});
+                    break;
+                case 2:
+                    r.setActive(!r.activeSelf());
+                    break;
+                default:
+                    r.child(0)->setLocalRotation(eulerRotation({0.0f, 20.0f * unit(rng), 0.0f}));
+            }
+            const Vec3 from{lane(rng), 0.3f, depth(rng)};
+            RaycastHit hit;
+            hits += engine.physics().raycastEveryBox(from, {0, 0, 1}, 20.0f, hit) ? 1 : 0;
+            expectSameAnswer(engine.physics(), from, {0, 0, 1}, 20.0f);
+            expectSameAnswer(engine.physics(), from, {unit(rng) - 0.5f, -0.1f, 1.0f}, 8.0f);
+            if (HasFatalFailure()) return;
+        }
+        GameObject& resized = *roots[rng() % roots.size()]->child(0);
+        resized.getComponent<BoxCollider>()->size.z = 1.0f + 3.0f * unit(rng);
+        step();
+    }
+    EXPECT_GT(hits, 500) << "the rays should meet cars, not only empty road";
+}
+
+}  // namespace
+}  // namespace varno::test
