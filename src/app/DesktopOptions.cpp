@@ -5,15 +5,13 @@
 #include <cstdlib>
 
 #include "app/SettingsWriter.h"
+#include "menu/DesktopSettingNames.h"
 #include "platform/Engine.h"
 
 namespace varno {
 namespace {
 
-constexpr const char* kEffects = "desktop.effects";
-constexpr const char* kEngine = "desktop.engine";
-constexpr const char* kFullscreen = "desktop.fullscreen";
-constexpr const char* kFrameTime = "desktop.frameTime";
+using namespace desktop;
 
 std::string tenths(float volume) {
     const long t = std::lround(std::clamp(volume, 0.0f, 1.0f) * 10.0f);

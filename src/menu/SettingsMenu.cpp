@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menu/SceneIndices.h"
+#include "menu/DesktopSettingNames.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
@@ -13,10 +14,7 @@
 namespace varno {
 namespace {
 
-constexpr const char* kEffects = "desktop.effects";
-constexpr const char* kEngine = "desktop.engine";
-constexpr const char* kFullscreen = "desktop.fullscreen";
-constexpr const char* kFrameTime = "desktop.frameTime";
+using namespace desktop;
 
 // A volume in tenths; a missing or unreadable one is full.
 int tenthsOf(const std::string& text) {

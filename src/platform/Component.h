@@ -104,13 +104,7 @@ private:
 
 #define VARNO_REGISTER(T)                                                       \
     const ::varno::ClassInfo& T::staticClassInfo() {                            \
-        static const ::varno::ClassInfo info = [] {                             \
-            ::varno::ClassInfo i;                                               \
-            i.name = #T;                                                        \
-            ::varno::ClassBuilder<T> b(i);                                      \
-            T::reflect(b);                                                      \
-            return i;                                                           \
-        }();                                                                    \
+        static const ::varno::ClassInfo info = ::varno::buildClassInfo<T>(#T); \
         return info;                                                            \
     }                                                                           \
     namespace {                                                                 \
@@ -126,12 +120,6 @@ private:
 
 #define VARNO_REGISTER_BASE(T)                                                  \
     const ::varno::ClassInfo& T::baseClassInfo() {                              \
-        static const ::varno::ClassInfo info = [] {                             \
-            ::varno::ClassInfo i;                                               \
-            i.name = #T;                                                        \
-            ::varno::ClassBuilder<T> b(i);                                      \
-            T::reflect(b);                                                      \
-            return i;                                                           \
-        }();                                                                    \
+        static const ::varno::ClassInfo info = ::varno::buildClassInfo<T>(#T); \
         return info;                                                            \
     }

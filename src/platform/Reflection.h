@@ -233,6 +233,16 @@ private:
     ClassInfo& info_;
 };
 
+// A class's fields and operations, as its reflect() declares them.
+template <class T>
+ClassInfo buildClassInfo(const char* name) {
+    ClassInfo info;
+    info.name = name;
+    ClassBuilder<T> builder(info);
+    T::reflect(builder);
+    return info;
+}
+
 namespace detail {
 
 template <class R, class... A, class F, std::size_t... I>
