@@ -8,10 +8,7 @@ foreach(dir glm nlohmann CLI stb spdlog fmt)
   file(CREATE_LINK /usr/include/${dir} ${VARNO_WEB_INCLUDE}/${dir} SYMBOLIC)
 endforeach()
 
-set(VARNO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
-if(VARNO_WERROR)
-  list(APPEND VARNO_WARNINGS -Werror)
-endif()
+include(cmake/Warnings.cmake)
 add_compile_options(-fexceptions
                     # <experimental/coroutine> is the only coroutine header of this libc++.
                     -Wno-deprecated-experimental-coroutine)
@@ -34,18 +31,7 @@ target_compile_definitions(varno_platform PUBLIC GLM_FORCE_XYZW_ONLY GLM_ENABLE_
                            VARNO_VERSION="${PROJECT_VERSION}")
 target_link_libraries(varno_platform PUBLIC varno_web_deps)
 
-file(GLOB_RECURSE VARNO_GAME_SOURCES CONFIGURE_DEPENDS
-     src/profile/*.cpp src/driving/*.cpp src/world/*.cpp src/missions/*.cpp src/menu/*.cpp
-     src/services/*.cpp src/scenes/*.cpp)
-list(FILTER VARNO_GAME_SOURCES EXCLUDE REGEX ".*/src/scenes/art/.*")
-add_library(varno_game OBJECT ${VARNO_GAME_SOURCES})
-target_compile_options(varno_game PRIVATE ${VARNO_WARNINGS})
-target_link_libraries(varno_game PUBLIC varno_platform)
-
-file(GLOB_RECURSE VARNO_ART_SOURCES CONFIGURE_DEPENDS src/scenes/art/*.cpp)
-add_library(varno_art OBJECT ${VARNO_ART_SOURCES})
-target_compile_options(varno_art PRIVATE ${VARNO_WARNINGS})
-target_link_libraries(varno_art PUBLIC varno_platform)
+include(cmake/GameLibraries.cmake)
 
 # The renderer and sound of the desktop, on WebGL 2 and the browser's OpenAL, and the browser's
 # canvas, input and storage in place of the SDL2 window.
