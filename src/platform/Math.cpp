@@ -22,11 +22,20 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
+namespace {
+// The same quaternion as glm::angleAxis, without the sine and cosine of a zero angle (the
+// turns are mostly about one axis): sin(+-0) is +-0, which is half the angle, and cos(+-0) is 1.
+Quat turnAbout(float angle, const Vec3& axis) {
+    if (angle == 0.0f) return Quat(1.0f, axis * (angle * 0.5f));
+    return glm::angleAxis(angle, axis);
+}
+}  // namespace
+
 Quat eulerRotation(const Vec3& degrees) {
     const Vec3 r = glm::radians(degrees);
-    const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
-    const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
-    const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    const Quat qx = turnAbout(r.x, Vec3(1, 0, 0));
+    const Quat qy = turnAbout(r.y, Vec3(0, 1, 0));
+    const Quat qz = turnAbout(r.z, Vec3(0, 0, 1));
     return qy * qx * qz;
 }
 
