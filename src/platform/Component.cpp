@@ -5,16 +5,10 @@
 
 namespace varno {
 
-Engine& Component::engine() const { return gameObject_->engine(); }
-
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     engine().enableChanged(*this);
-}
-
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject().activeInHierarchy();
 }
 
 void Behaviour::invoke(std::string_view operation, float delay) {

@@ -13,9 +13,10 @@
 
 namespace varno {
 
+class Behaviour;
+class BoxCollider;
 class Engine;
 class GameObject;
-class BoxCollider;
 
 class Component {
 public:
@@ -24,7 +25,10 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Engine& engine() const;
+    inline Engine& engine() const;  // defined with GameObject, for the per-frame calls
+    // This component as a behaviour, or null: known from its making, so that the engine's walks
+    // over an object's components need no run-time type search.
+    Behaviour* asBehaviour() const { return behaviour_; }
 
 protected:
     Component() = default;
@@ -32,8 +36,12 @@ protected:
     Component& operator=(const Component&) { return *this; }
 
 private:
+    friend class Behaviour;
     friend class GameObject;
+    friend class LifeCycle;
     GameObject* gameObject_ = nullptr;
+    Behaviour* behaviour_ = nullptr;
+    bool box_ = false;  // a box collider, noted as it is attached
 };
 
 class Behaviour : public Component {
@@ -50,8 +58,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    // Gets update and fixedUpdate: enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    // Gets update and fixedUpdate: enabled and its object active in the hierarchy. Defined with
+    // GameObject, as the frame asks it of every behaviour.
+    inline bool isActiveAndEnabled() const;
 
     // Delayed calls of an operation of this class, by its name, after `delay` seconds of game time.
     void invoke(std::string_view operation, float delay);
@@ -64,8 +73,8 @@ public:
     void stopAllSequences();
 
 protected:
-    Behaviour() = default;
-    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+    Behaviour() { behaviour_ = this; }
+    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) { behaviour_ = this; }
 
 private:
     friend class GameObject;

@@ -129,4 +129,10 @@ private:
     bool destroyed_ = false;
 };
 
+inline Engine& Component::engine() const { return gameObject_->engine(); }
+
+inline bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject().activeInHierarchy();
+}
+
 }  // namespace varno

@@ -21,9 +21,11 @@ LifeCycle::LifeCycle(Physics& physics, Scheduler& scheduler)
 // --- objects and behaviours coming and going --------------------------------------------
 
 Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
+    // The one type search a component costs: later walks read the note.
+    component.box_ = dynamic_cast<BoxCollider*>(&component) != nullptr;
     if (object.isTemplate_) return nullptr;
-    if (auto* bc = dynamic_cast<BoxCollider*>(&component)) physics_.add(bc);
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (component.box_) physics_.add(static_cast<BoxCollider*>(&component));
+    Behaviour* b = component.behaviour_;
     if (!b) return nullptr;
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -55,7 +57,7 @@ void LifeCycle::wake(GameObject& root) {
     if (root.isTemplate_ || root.destroyed_) return;
     const bool active = root.activeInHierarchy_;
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(root.components_[i].get());
+        auto* b = root.components_[i]->behaviour_;
         if (!b) continue;
         sync(*b);
         if (active)
@@ -109,7 +111,7 @@ std::size_t LifeCycle::nextMarked(std::size_t from, std::size_t end) const {
 
 void LifeCycle::syncTree(GameObject& root) {
     for (const auto& c : root.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) sync(*b);
+        if (auto* b = c->behaviour_) sync(*b);
     for (GameObject* child : root.children_)
         syncTree(*child);
 }
@@ -127,14 +129,14 @@ void LifeCycle::applicationPaused(bool paused) {
 }
 
 void LifeCycle::dropCollider(Component& c) {
-    if (auto* bc = dynamic_cast<BoxCollider*>(&c)) physics_.remove(bc);
+    if (c.box_) physics_.remove(static_cast<BoxCollider*>(&c));
 }
 
 void LifeCycle::remove(GameObject& root) {
     for (GameObject* c : root.children_)
         remove(*c);
     for (auto& c : root.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed_) {
+        if (auto* b = c->behaviour_; b && !b->destroyed_) {
             sleepBehaviour(*b);
             scheduler_.stopAll(*b);
             if (b->awoken_) b->onDestroy();
@@ -149,13 +151,13 @@ void LifeCycle::remove(GameObject& root) {
 void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
     for (GameObject* o : doomed)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled_) {
+            if (auto* b = c->behaviour_; b && b->enableCalled_) {
                 b->enableCalled_ = false;
                 b->onDisable();
             }
     for (GameObject* o : doomed)
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->destroyed_) {
+            if (auto* b = c->behaviour_; b && !b->destroyed_) {
                 if (b->awoken_) b->onDestroy();
                 b->destroyed_ = true;
                 sync(*b);
