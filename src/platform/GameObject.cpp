@@ -1,10 +1,19 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Engine.h"
 
 namespace varno {
+namespace {
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
 
@@ -77,17 +86,22 @@ const glm::mat4& GameObject::localToWorld() const {
     return world_;
 }
 
+// A write of the very same bits changes no matrix and no box: nothing goes stale. (Equal values
+// are not enough: -0 and +0 can still part ways further down.)
 void GameObject::setLocalPosition(const Vec3& p) {
+    if (sameBits(localPosition_, p)) return;
     localPosition_ = p;
     moved();
 }
 
 void GameObject::setLocalRotation(const Quat& q) {
+    if (sameBits(localRotation_, q)) return;
     localRotation_ = q;
     moved();
 }
 
 void GameObject::setLocalScale(const Vec3& s) {
+    if (sameBits(localScale_, s)) return;
     localScale_ = s;
     moved();
 }
@@ -101,17 +115,12 @@ void GameObject::moved() {
         c->moved();
 }
 
-Vec3 GameObject::position() const {
-    return parent_ ? Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f)) : localPosition_;
+Vec3 GameObject::positionUnderParent() const {
+    return Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f));
 }
 
-void GameObject::setPosition(const Vec3& world) {
-    setLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f))
-                             : world);
-}
-
-Quat GameObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+void GameObject::setPositionUnderParent(const Vec3& world) {
+    setLocalPosition(Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)));
 }
 
 void GameObject::setRotation(const Quat& world) {
@@ -126,10 +135,6 @@ Vec3 GameObject::localEulerAngles() const {
 void GameObject::setLocalEulerAngles(const Vec3& degrees) {
     setLocalRotation(eulerRotation(degrees));
 }
-
-Vec3 GameObject::right() const { return rotation() * Vec3(1, 0, 0); }
-Vec3 GameObject::up() const { return rotation() * Vec3(0, 1, 0); }
-Vec3 GameObject::forward() const { return rotation() * Vec3(0, 0, 1); }
 
 Vec3 GameObject::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;

@@ -51,18 +51,23 @@ public:
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s);
 
-    // World transform.
-    Vec3 position() const;
-    void setPosition(const Vec3& world);
-    Quat rotation() const;
+    // World transform. A root's is its local one, read and written without a walk up the tree.
+    Vec3 position() const { return parent_ ? positionUnderParent() : localPosition_; }
+    void setPosition(const Vec3& world) {
+        if (parent_)
+            setPositionUnderParent(world);
+        else
+            setLocalPosition(world);
+    }
+    Quat rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const;
     void setEulerAngles(const Vec3& degrees);
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(const Vec3& degrees);
-    Vec3 right() const;
-    Vec3 up() const;
-    Vec3 forward() const;
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
     const glm::mat4& localToWorld() const;
     Vec3 lossyScale() const;
     void translate(const Vec3& delta, Space space = Space::Self);
@@ -106,6 +111,8 @@ private:
     void attach(std::unique_ptr<Component> component);
     // A transform on the way from here to the root changed: the world matrices below go stale.
     void moved();
+    Vec3 positionUnderParent() const;
+    void setPositionUnderParent(const Vec3& world);
     void refreshHierarchy(bool parentActive);
     template <class F>
     void forEachInTree(F&& f);

@@ -63,9 +63,10 @@ void TrafficCarMovement::update() {
 
 void TrafficCarMovement::lookAhead() {
     GameObject& self = gameObject();
-    possensor = self.position() + self.forward() * frontSensorStartPoint;
+    const Vec3 ahead = self.forward();
+    possensor = self.position() + ahead * frontSensorStartPoint;
     RaycastHit hit;
-    if (!engine().physics().raycast(possensor, self.forward(), sensorLength, hit)) return;
+    if (!engine().physics().raycast(possensor, ahead, sensorLength, hit)) return;
     const std::string& tag = hit.tag();
     if (tag == "road") return;
     if (tag == "trafficcar")
