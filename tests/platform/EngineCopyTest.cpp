@@ -66,6 +66,22 @@ TEST_F(EngineCopy, CopiesAreIndependentTreesWithFreshBehaviours) {
     EXPECT_NE(a.getComponent<Probe>(), car.getComponent<Probe>());
 }
 
+// The engine's walks find a component's behaviour without a type search: a copy's must be the
+// copy itself, or the original template's would be woken and stepped in its place.
+TEST_F(EngineCopy, EachCopyIsItsOwnBehaviourAndABoxIsNone) {
+    Probe& outside = probed("outside");
+    GameObject& car = makeCarTemplate(outside);
+    GameObject& a = engine.instantiate(car);
+    for (const GameObject* o : {&car, &a, a.child(0)})
+        for (const auto& c : o->components())
+            EXPECT_EQ(c->asBehaviour(), dynamic_cast<Behaviour*>(c.get())) << o->name;
+    clearLog();
+    step();
+    EXPECT_THAT(logWithout("fixedUpdate"), ElementsAre("outside.start", "car.start", "wheel.start",
+                                                      "outside.update", "car.update",
+                                                      "wheel.update"));
+}
+
 TEST_F(EngineCopy, ReferencesInsideTheTreePointAtTheCopiesAndOutsideOnesStay) {
     Probe& outside = probed("outside");
     GameObject& car = makeCarTemplate(outside);

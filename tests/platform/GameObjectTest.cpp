@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -46,6 +48,40 @@ TEST_F(GameObjectTest, EulerAnglesTurnTheLocalAxes) {
         expectNear(back * Vec3(0, 0, 1), c.forward, c.what, 1e-3f);
         expectNear(back * Vec3(1, 0, 0), c.right, c.what, 1e-3f);
     }
+}
+
+// The zero angles skip their sine and cosine: the quaternion must still be the product of the
+// three turns bit for bit, the signs of zero included, or a seeded drive would drift.
+TEST_F(GameObjectTest, EulerRotationIsTheProductOfItsThreeTurnsToTheBit) {
+    const std::vector<Vec3> cases = {
+        {0.0f, 0.0f, 0.0f},   {-0.0f, 0.0f, -0.0f}, {0.0f, 37.5f, 0.0f}, {-0.0f, -12.25f, -0.0f},
+        {90.0f, 0.0f, -0.0f}, {0.0f, -0.0f, 180.0f}, {10.0f, 20.0f, 30.0f}, {1e-30f, 0.0f, 0.0f},
+    };
+    for (const Vec3& d : cases) {
+        const Vec3 r = glm::radians(d);
+        const Quat expected = glm::angleAxis(r.y, Vec3(0, 1, 0)) *
+                              glm::angleAxis(r.x, Vec3(1, 0, 0)) *
+                              glm::angleAxis(r.z, Vec3(0, 0, 1));
+        const Quat made = eulerRotation(d);
+        EXPECT_EQ(std::memcmp(&made, &expected, sizeof(Quat)), 0)
+            << d.x << " " << d.y << " " << d.z;
+    }
+}
+
+// Writes of an equal value are skipped only when the bits are the same: -0 after +0 is a move,
+// and the world matrix (already computed once) shows it.
+TEST_F(GameObjectTest, AWriteOfTheOtherZeroStillMovesTheObject) {
+    GameObject& o = object("o");
+    o.setLocalPosition({0.0f, 1.0f, 2.0f});
+    o.setLocalScale({0.0f, 1.0f, 1.0f});
+    EXPECT_FALSE(std::signbit(o.localToWorld()[3].x));
+    EXPECT_FALSE(std::signbit(o.localToWorld()[0].x));
+    o.setLocalPosition({-0.0f, 1.0f, 2.0f});
+    EXPECT_TRUE(std::signbit(o.localToWorld()[3].x)) << "the position's zero";
+    o.setLocalScale({-0.0f, 1.0f, 1.0f});
+    EXPECT_TRUE(std::signbit(o.localToWorld()[0].x)) << "the scale's zero";
+    o.setLocalPosition({0.0f, 1.0f, 2.0f});
+    EXPECT_FALSE(std::signbit(o.localToWorld()[3].x)) << "and back";
 }
 
 TEST_F(GameObjectTest, WorldValuesGoThroughTheParents) {
