@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Reflection.h"
 #include "platform/Sequence.h"
@@ -18,11 +19,19 @@ class BoxCollider;
 class Engine;
 class GameObject;
 
+// Which per-frame steps a behaviour's class has of its own: the frame calls only those, as the
+// others are the empty defaults. A class that does not say has both.
+struct Steps {
+    bool update = true;
+    bool fixedUpdate = true;
+};
+
 class Component {
 public:
     virtual ~Component() = default;
     virtual const ClassInfo& classInfo() const = 0;
     virtual std::unique_ptr<Component> clone() const = 0;
+    virtual Steps steps() const { return {}; }
 
     GameObject& gameObject() const { return *gameObject_; }
     inline Engine& engine() const;  // defined with GameObject, for the per-frame calls
@@ -89,6 +98,19 @@ private:
     std::size_t slot_ = SIZE_MAX;  // its place in the engine's creation order
 };
 
+namespace detail {
+
+// Found from the class itself: a step named by a class below Behaviour is its own.
+template <class T>
+constexpr Steps stepsOf() {
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        return {!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>,
+                !std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>};
+    else
+        return {false, false};
+}
+
+}  // namespace detail
 }  // namespace varno
 
 // Inside the class body of every reflected component:
@@ -106,6 +128,9 @@ public:                                                                         
     }                                                                           \
     std::unique_ptr<::varno::Component> clone() const override {                \
         return std::make_unique<T>(*this);                                      \
+    }                                                                           \
+    ::varno::Steps steps() const override {                                     \
+        return ::varno::detail::stepsOf<T>();                                   \
     }                                                                           \
     static void reflect(::varno::ClassBuilder<T>& c);                           \
                                                                                 \

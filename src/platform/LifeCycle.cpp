@@ -29,7 +29,10 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     if (!b) return nullptr;
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
-    stepped_.resize((behaviours_.capacity() + 63) / 64, 0);
+    const std::size_t words = (behaviours_.capacity() + 63) / 64;
+    for (Bits* bits : {&stepped_, &updating_, &fixing_})
+        bits->resize(words, 0);
+    markKinds(*b);
     sync(*b);
     return !held_ && object.activeInHierarchy_ ? b : nullptr;
 }
@@ -84,24 +87,30 @@ bool LifeCycle::activationChanged(GameObject& root) {
 void LifeCycle::sync(Behaviour& b) {
     if (b.slot_ == SIZE_MAX || b.stepped_ == b.isActiveAndEnabled()) return;
     b.stepped_ = !b.stepped_;
-    mark(b.slot_, b.stepped_);
+    mark(stepped_, b.slot_, b.stepped_);
     if (!b.started_ && b.stepped_)
         ++unstarted_;
     else if (!b.started_)
         --unstarted_;
 }
 
-void LifeCycle::mark(std::size_t slot, bool on) {
+void LifeCycle::mark(Bits& bits, std::size_t slot, bool on) {
     const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
     if (on)
-        stepped_[slot / 64] |= bit;
+        bits[slot / 64] |= bit;
     else
-        stepped_[slot / 64] &= ~bit;
+        bits[slot / 64] &= ~bit;
 }
 
-std::size_t LifeCycle::nextMarked(std::size_t from, std::size_t end) const {
+void LifeCycle::markKinds(const Behaviour& b) {
+    const Steps steps = b.steps();
+    mark(updating_, b.slot_, steps.update);
+    mark(fixing_, b.slot_, steps.fixedUpdate);
+}
+
+std::size_t LifeCycle::nextMarked(const Bits& kind, std::size_t from, std::size_t end) const {
     while (from < end) {
-        const std::uint64_t word = stepped_[from / 64] >> (from % 64);
+        const std::uint64_t word = (stepped_[from / 64] & kind[from / 64]) >> (from % 64);
         if (word != 0)
             return std::min(end, from + static_cast<std::size_t>(std::countr_zero(word)));
         from = (from / 64 + 1) * 64;
@@ -171,25 +180,29 @@ void LifeCycle::dropDestroyed() {
     const std::size_t before = behaviours_.size();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
     if (behaviours_.size() == before) return;
-    std::fill(stepped_.begin(), stepped_.end(), 0);
+    for (Bits* bits : {&stepped_, &updating_, &fixing_})
+        std::fill(bits->begin(), bits->end(), 0);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         behaviours_[i]->slot_ = i;
-        if (behaviours_[i]->stepped_) mark(i, true);
+        if (behaviours_[i]->stepped_) mark(stepped_, i, true);
+        markKinds(*behaviours_[i]);
     }
 }
 
 // --- the frame's steps ------------------------------------------------------------------
 
 template <class Step>
-void LifeCycle::stepEach(std::size_t count, Step&& step) {
-    for (std::size_t i = nextMarked(0, count); i < count; i = nextMarked(i + 1, count))
+void LifeCycle::stepEach(const Bits& kind, Step&& step) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = nextMarked(kind, 0, count); i < count;
+         i = nextMarked(kind, i + 1, count))
         step(*behaviours_[i]);
 }
 
 void LifeCycle::runStarts() {
     if (unstarted_ == 0) return;
     // Behaviours made by a set-up start in the next frame, like those made later in the frame.
-    stepEach(behaviours_.size(), [this](Behaviour& b) {
+    stepEach(stepped_, [this](Behaviour& b) {
         if (!b.started_ && b.isActiveAndEnabled()) {
             b.started_ = true;
             --unstarted_;
@@ -206,7 +219,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
         fixedAccumulator_ -= step;
         ++steps;
         time.deltaTime = step;
-        stepEach(behaviours_.size(), [](Behaviour& b) {
+        stepEach(fixing_, [](Behaviour& b) {
             if (b.started_ && b.isActiveAndEnabled()) b.fixedUpdate();
         });
         physics_.detectContacts();
@@ -215,7 +228,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 }
 
 void LifeCycle::runUpdates() {
-    stepEach(behaviours_.size(), [](Behaviour& b) {
+    stepEach(updating_, [](Behaviour& b) {
         if (b.started_ && b.isActiveAndEnabled()) b.update();
     });
 }

@@ -6,7 +6,8 @@
 // Behaviours are stepped in creation order; one made during a step is stepped from the next frame.
 // The steps visit only the behaviours that are enabled on objects active in the hierarchy, marked
 // in a bit set as behaviours and objects are switched on and off, so pooled copies waiting off
-// the road cost a frame next to nothing.
+// the road cost a frame next to nothing; and of those, only the ones whose class has that step
+// of its own (few have a physics step).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     void clear() {
         behaviours_.clear();
         stepped_.clear();
+        updating_.clear();
+        fixing_.clear();
         unstarted_ = 0;
     }
 
@@ -75,18 +78,23 @@ private:
     void sleepBehaviour(Behaviour& b);
     void dropCollider(Component& c);
     void syncTree(GameObject& root);
-    void mark(std::size_t slot, bool on);
-    // The first marked slot at or after `from`, or `end`.
-    std::size_t nextMarked(std::size_t from, std::size_t end) const;
-    // Calls step on each marked behaviour among the first `count`, in creation order, as the
-    // marks stand when its turn comes: one a step switches on or off is seen or skipped.
+    using Bits = std::vector<std::uint64_t>;  // a bit per slot of behaviours_
+    static void mark(Bits& bits, std::size_t slot, bool on);
+    void markKinds(const Behaviour& b);
+    // The first slot at or after `from` marked both stepped and in `kind`, or `end`.
+    std::size_t nextMarked(const Bits& kind, std::size_t from, std::size_t end) const;
+    // Calls step on each marked behaviour of `kind`, in creation order, as the marks stand when
+    // its turn comes: one a step switches on or off is seen or skipped. Those made during the
+    // walk wait for the next one.
     template <class Step>
-    void stepEach(std::size_t count, Step&& step);
+    void stepEach(const Bits& kind, Step&& step);
 
     Physics& physics_;
     Scheduler& scheduler_;
     std::vector<Behaviour*> behaviours_;
-    std::vector<std::uint64_t> stepped_;  // a bit per slot of behaviours_
+    Bits stepped_;
+    Bits updating_;  // classes with an update of their own
+    Bits fixing_;    // classes with a physics step of their own
     std::size_t unstarted_ = 0;           // marked behaviours whose set-up has not run
     float fixedAccumulator_ = 0.0f;
     bool held_ = false;

@@ -9,12 +9,46 @@
 #include <vector>
 
 #include "platform/EngineFixture.h"
+#include "platform/Physics.h"
 
 namespace varno::test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// Behaviours with some of the steps of their own, one taking its update from its base class,
+// each writing to the probes' log under its label.
+class OwnUpdate : public Behaviour {
+    VARNO_CLASS(OwnUpdate)
+public:
+    std::string label = "own";
+    void update() override { probeLog().push_back(label + ".update"); }
+};
+void OwnUpdate::reflect(ClassBuilder<OwnUpdate>&) {}
+VARNO_REGISTER(OwnUpdate)
+
+class InheritedUpdate : public OwnUpdate {
+    VARNO_CLASS(InheritedUpdate)
+};
+void InheritedUpdate::reflect(ClassBuilder<InheritedUpdate>&) {}
+VARNO_REGISTER(InheritedUpdate)
+
+class FixedStepOnly : public Behaviour {
+    VARNO_CLASS(FixedStepOnly)
+public:
+    void fixedUpdate() override { probeLog().push_back("fixed-only.fixed"); }
+};
+void FixedStepOnly::reflect(ClassBuilder<FixedStepOnly>&) {}
+VARNO_REGISTER(FixedStepOnly)
+
+class SetUpOnly : public Behaviour {
+    VARNO_CLASS(SetUpOnly)
+public:
+    void start() override { probeLog().push_back("set-up-only.start"); }
+};
+void SetUpOnly::reflect(ClassBuilder<SetUpOnly>&) {}
+VARNO_REGISTER(SetUpOnly)
 
 class EngineLifeCycle : public EngineTest {
 protected:
@@ -56,6 +90,38 @@ TEST_F(EngineLifeCycle, PerFrameStepsFollowCreationOrderNotTheHierarchy) {
     withProbe(first, "fourth");  // a later behaviour on the first object
     step();
     EXPECT_THAT(probeLabels("update"), ElementsAre("first", "second", "third", "fourth"));
+}
+
+// The frame calls only the steps a class has of its own or from a class below Behaviour; the
+// set-up runs for every behaviour.
+TEST_F(EngineLifeCycle, EachBehaviourGetsTheStepsItsClassHas) {
+    object("own").addComponent<OwnUpdate>();
+    object("heir").addComponent<InheritedUpdate>().label = "heir";
+    object("fixed").addComponent<FixedStepOnly>();
+    object("set-up").addComponent<SetUpOnly>();
+    probed("probe");
+    step(1, 0.02f);
+    EXPECT_THAT(probeLog(), ElementsAre("probe.awake", "probe.enable", "set-up-only.start",
+                                        "probe.start", "fixed-only.fixed", "probe.fixed",
+                                        "own.update", "heir.update", "probe.update"));
+
+    struct Case {
+        Steps steps;
+        bool update, fixedUpdate;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {OwnUpdate().steps(), true, false, "its own update"},
+        {InheritedUpdate().steps(), true, false, "its base's update"},
+        {FixedStepOnly().steps(), false, true, "a physics step only"},
+        {SetUpOnly().steps(), false, false, "neither"},
+        {Probe().steps(), true, true, "both"},
+        {BoxCollider().steps(), false, false, "not a behaviour"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.steps.update, c.update) << c.what;
+        EXPECT_EQ(c.steps.fixedUpdate, c.fixedUpdate) << c.what;
+    }
 }
 
 TEST_F(EngineLifeCycle, PhysicsStepsCountFixedStepsOfScaledTime) {
