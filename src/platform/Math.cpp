@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace varno {
 
@@ -37,6 +38,15 @@ Quat eulerRotation(const Vec3& degrees) {
     const Quat qy = turnAbout(r.y, Vec3(0, 1, 0));
     const Quat qz = turnAbout(r.z, Vec3(0, 0, 1));
     return qy * qx * qz;
+}
+
+const Quat& EulerMemo::operator()(const Vec3& degrees) {
+    if (!made_ || std::memcmp(&asked_, &degrees, sizeof(Vec3)) != 0) {
+        asked_ = degrees;
+        turn_ = eulerRotation(degrees);
+        made_ = true;
+    }
+    return turn_;
 }
 
 namespace {

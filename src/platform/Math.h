@@ -41,6 +41,18 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 Quat eulerRotation(const Vec3& degrees);
 Vec3 eulerAngles(const Quat& rotation);  // degrees, each in [0, 360)
 
+// eulerRotation remembered for the last angles asked (to the bit): the many objects that turn
+// alike in a frame share one computation and get the same answer.
+class EulerMemo {
+public:
+    const Quat& operator()(const Vec3& degrees);
+
+private:
+    Vec3 asked_{0.0f};
+    Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool made_ = false;
+};
+
 // Rotation that turns +z toward direction with the given up.
 Quat lookRotation(const Vec3& direction, const Vec3& up = Vec3(0, 1, 0));
 

@@ -67,7 +67,7 @@ void PoliceCar::steer(float dt) {
     relSpeed = speed + sidepropsmove::speed;
     newAngle = slideToward(pos, finalPos, sidespeed, dt);
     if (GameObject* body = self.child(0))
-        body->setLocalRotation(eulerRotation(Vec3(0.0f, newAngle, 0.0f)));
+        body->setLocalRotation(slideYaw(newAngle));
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 7.0f * dt;
     self.setPosition(Vec3(pos, 0.073f, self.position().z));
     speed += speed > finalSpeed ? -10.0f * dt : 10.0f * dt;

@@ -1,6 +1,9 @@
 #include "world/RoadVehicle.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Pool.h"
 #include "world/TrafficGenerator.h"
@@ -19,6 +22,17 @@ float slideToward(float& pos, float finalPos, float sidespeed, float dt) {
     const bool right = finalPos > pos;
     pos += right ? sidespeed * dt : -sidespeed * dt;
     return right ? 6.0f : -6.0f;
+}
+
+Quat slideYaw(float degrees) {
+    static const std::array<float, 3> angles = {0.0f, 6.0f, -6.0f};
+    static const std::array<Quat, 3> turns = {eulerRotation(Vec3(0.0f, angles[0], 0.0f)),
+                                              eulerRotation(Vec3(0.0f, angles[1], 0.0f)),
+                                              eulerRotation(Vec3(0.0f, angles[2], 0.0f))};
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        if (std::bit_cast<std::uint32_t>(degrees) == std::bit_cast<std::uint32_t>(angles[i]))
+            return turns[i];
+    return eulerRotation(Vec3(0.0f, degrees, 0.0f));
 }
 
 void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast) {

@@ -47,7 +47,7 @@ void TrafficCarMovement::update() {
 
     if (GameObject* body = self.child(0))
         body->setLocalRotation(glm::normalize(
-            glm::lerp(body->localRotation(), eulerRotation(Vec3(0.0f, newAngle, 0.0f)), 0.2f)));
+            glm::lerp(body->localRotation(), slideYaw(newAngle), 0.2f)));
 
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 3.0f * dt;
 

@@ -13,8 +13,10 @@ void coinsRotation::start() {
     gameObject().setLocalRotation(glm::angleAxis(static_cast<float>(k), Vec3(0.0f, 1.0f, 0.0f)));
 }
 
+// Every coin turns by the same angle in a frame: the rotation is made once for all of them.
 void coinsRotation::update() {
-    gameObject().rotate(Vec3(0.0f, 200.0f * engine().time().deltaTime, 0.0f));
+    static EulerMemo turn;
+    gameObject().rotate(turn(Vec3(0.0f, 200.0f * engine().time().deltaTime, 0.0f)));
 }
 
 }  // namespace varno

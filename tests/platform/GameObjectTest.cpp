@@ -66,6 +66,14 @@ TEST_F(GameObjectTest, EulerRotationIsTheProductOfItsThreeTurnsToTheBit) {
         EXPECT_EQ(std::memcmp(&made, &expected, sizeof(Quat)), 0)
             << d.x << " " << d.y << " " << d.z;
     }
+    // Remembered, in turn and again: each answer is the one asked for, -0 apart from +0.
+    EulerMemo memo;
+    for (int round = 0; round < 2; ++round)
+        for (const Vec3& d : cases) {
+            const Quat fresh = eulerRotation(d);
+            EXPECT_EQ(std::memcmp(&memo(d), &fresh, sizeof(Quat)), 0)
+                << d.x << " " << d.y << " " << d.z;
+        }
 }
 
 // Writes of an equal value are skipped only when the bits are the same: -0 after +0 is a move,
