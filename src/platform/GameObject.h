@@ -59,7 +59,9 @@ public:
         else
             setLocalPosition(world);
     }
-    Quat rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+    Quat rotation() const {
+        return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    }
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const;
     void setEulerAngles(const Vec3& degrees);
@@ -136,7 +138,9 @@ private:
     bool destroyed_ = false;
 };
 
-inline Engine& Component::engine() const { return gameObject_->engine(); }
+inline Engine& Component::engine() const {
+    return gameObject_->engine();
+}
 
 inline bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject().activeInHierarchy();

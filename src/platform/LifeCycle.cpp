@@ -194,8 +194,7 @@ void LifeCycle::dropDestroyed() {
 template <class Step>
 void LifeCycle::stepEach(const Bits& kind, Step&& step) {
     const std::size_t count = behaviours_.size();
-    for (std::size_t i = nextMarked(kind, 0, count); i < count;
-         i = nextMarked(kind, i + 1, count))
+    for (std::size_t i = nextMarked(kind, 0, count); i < count; i = nextMarked(kind, i + 1, count))
         step(*behaviours_[i]);
 }
 

@@ -93,8 +93,8 @@ private:
     Scheduler& scheduler_;
     std::vector<Behaviour*> behaviours_;
     Bits stepped_;
-    Bits updating_;  // classes with an update of their own
-    Bits fixing_;    // classes with a physics step of their own
+    Bits updating_;                       // classes with an update of their own
+    Bits fixing_;                         // classes with a physics step of their own
     std::size_t unstarted_ = 0;           // marked behaviours whose set-up has not run
     float fixedAccumulator_ = 0.0f;
     bool held_ = false;

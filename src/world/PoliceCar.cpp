@@ -66,8 +66,7 @@ void PoliceCar::steer(float dt) {
     GameObject& self = gameObject();
     relSpeed = speed + sidepropsmove::speed;
     newAngle = slideToward(pos, finalPos, sidespeed, dt);
-    if (GameObject* body = self.child(0))
-        body->setLocalRotation(slideYaw(newAngle));
+    if (GameObject* body = self.child(0)) body->setLocalRotation(slideYaw(newAngle));
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 7.0f * dt;
     self.setPosition(Vec3(pos, 0.073f, self.position().z));
     speed += speed > finalSpeed ? -10.0f * dt : 10.0f * dt;

@@ -46,8 +46,8 @@ void TrafficCarMovement::update() {
     newAngle = slideToward(pos, finalPos, sidespeed, dt);
 
     if (GameObject* body = self.child(0))
-        body->setLocalRotation(glm::normalize(
-            glm::lerp(body->localRotation(), slideYaw(newAngle), 0.2f)));
+        body->setLocalRotation(
+            glm::normalize(glm::lerp(body->localRotation(), slideYaw(newAngle), 0.2f)));
 
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 3.0f * dt;
 

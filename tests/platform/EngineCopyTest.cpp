@@ -77,9 +77,9 @@ TEST_F(EngineCopy, EachCopyIsItsOwnBehaviourAndABoxIsNone) {
             EXPECT_EQ(c->asBehaviour(), dynamic_cast<Behaviour*>(c.get())) << o->name;
     clearLog();
     step();
-    EXPECT_THAT(logWithout("fixedUpdate"), ElementsAre("outside.start", "car.start", "wheel.start",
-                                                      "outside.update", "car.update",
-                                                      "wheel.update"));
+    EXPECT_THAT(logWithout("fixedUpdate"),
+                ElementsAre("outside.start", "car.start", "wheel.start", "outside.update",
+                            "car.update", "wheel.update"));
 }
 
 TEST_F(EngineCopy, ReferencesInsideTheTreePointAtTheCopiesAndOutsideOnesStay) {

@@ -54,7 +54,7 @@ TEST_F(GameObjectTest, EulerAnglesTurnTheLocalAxes) {
 // three turns bit for bit, the signs of zero included, or a seeded drive would drift.
 TEST_F(GameObjectTest, EulerRotationIsTheProductOfItsThreeTurnsToTheBit) {
     const std::vector<Vec3> cases = {
-        {0.0f, 0.0f, 0.0f},   {-0.0f, 0.0f, -0.0f}, {0.0f, 37.5f, 0.0f}, {-0.0f, -12.25f, -0.0f},
+        {0.0f, 0.0f, 0.0f},   {-0.0f, 0.0f, -0.0f},  {0.0f, 37.5f, 0.0f},   {-0.0f, -12.25f, -0.0f},
         {90.0f, 0.0f, -0.0f}, {0.0f, -0.0f, 180.0f}, {10.0f, 20.0f, 30.0f}, {1e-30f, 0.0f, 0.0f},
     };
     for (const Vec3& d : cases) {
