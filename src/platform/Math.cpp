@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace varno {
 
@@ -40,13 +39,10 @@ Quat eulerRotation(const Vec3& degrees) {
     return qy * qx * qz;
 }
 
-const Quat& EulerMemo::operator()(const Vec3& degrees) {
-    if (!made_ || std::memcmp(&asked_, &degrees, sizeof(Vec3)) != 0) {
-        asked_ = degrees;
-        turn_ = eulerRotation(degrees);
-        made_ = true;
-    }
-    return turn_;
+void EulerMemo::remake(const Vec3& degrees) {
+    asked_ = degrees;
+    turn_ = eulerRotation(degrees);
+    made_ = true;
 }
 
 namespace {

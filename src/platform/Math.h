@@ -1,5 +1,7 @@
 #pragma once
 // Vector maths for the game: GLM types plus the few helpers the behaviours share.
+#include <bit>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -45,9 +47,19 @@ Vec3 eulerAngles(const Quat& rotation);  // degrees, each in [0, 360)
 // alike in a frame share one computation and get the same answer.
 class EulerMemo {
 public:
-    const Quat& operator()(const Vec3& degrees);
+    const Quat& operator()(const Vec3& degrees) {
+        if (!made_ || !sameBits(asked_.x, degrees.x) || !sameBits(asked_.y, degrees.y) ||
+            !sameBits(asked_.z, degrees.z))
+            remake(degrees);
+        return turn_;
+    }
 
 private:
+    static bool sameBits(float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
+    void remake(const Vec3& degrees);
+
     Vec3 asked_{0.0f};
     Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
     bool made_ = false;
