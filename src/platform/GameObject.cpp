@@ -1,19 +1,10 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/Engine.h"
 
 namespace varno {
-namespace {
-
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
 
@@ -86,8 +77,7 @@ const glm::mat4& GameObject::localToWorld() const {
     return world_;
 }
 
-// A write of the very same bits changes no matrix and no box: nothing goes stale. (Equal values
-// are not enough: -0 and +0 can still part ways further down.)
+// A write of the very same bits changes no matrix and no box: nothing goes stale.
 void GameObject::setLocalPosition(const Vec3& p) {
     if (sameBits(localPosition_, p)) return;
     localPosition_ = p;

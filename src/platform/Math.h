@@ -1,7 +1,6 @@
 #pragma once
 // Vector maths for the game: GLM types plus the few helpers the behaviours share.
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -12,6 +11,13 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
+
+// The same bits, not only an equal value: -0 is not +0 (it can part ways further down), and a
+// NaN is itself. What skips work whose answer would be the same asks this.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // Hermite smoothstep from a toward b with weight t (clamped to 0..1).
 inline float smoothStep(float a, float b, float t) {
@@ -55,9 +61,6 @@ public:
     }
 
 private:
-    static bool sameBits(float a, float b) {
-        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-    }
     void remake(const Vec3& degrees);
 
     Vec3 asked_{0.0f};

@@ -1,9 +1,7 @@
 #include "world/RoadVehicle.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "platform/Pool.h"
 #include "world/TrafficGenerator.h"
@@ -30,8 +28,7 @@ Quat slideYaw(float degrees) {
                                               eulerRotation(Vec3(0.0f, angles[1], 0.0f)),
                                               eulerRotation(Vec3(0.0f, angles[2], 0.0f))};
     for (std::size_t i = 0; i < angles.size(); ++i)
-        if (std::bit_cast<std::uint32_t>(degrees) == std::bit_cast<std::uint32_t>(angles[i]))
-            return turns[i];
+        if (sameBits(degrees, angles[i])) return turns[i];
     return eulerRotation(Vec3(0.0f, degrees, 0.0f));
 }
 

@@ -45,9 +45,7 @@ void TrafficCarMovement::update() {
 
     newAngle = slideToward(pos, finalPos, sidespeed, dt);
 
-    if (GameObject* body = self.child(0))
-        body->setLocalRotation(
-            glm::normalize(glm::lerp(body->localRotation(), slideYaw(newAngle), 0.2f)));
+    if (GameObject* body = self.child(0)) tiltBody(*body);
 
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 3.0f * dt;
 
@@ -59,6 +57,16 @@ void TrafficCarMovement::update() {
 
     lookAhead();
     testEdgesAndPowers(*this, -10.0f);
+}
+
+void TrafficCarMovement::tiltBody(GameObject& body) {
+    const Quat& now = body.localRotation();
+    if (resting_ && sameBits(restingYaw_, newAngle) && sameBits(restingTilt_, now)) return;
+    const Quat next = glm::normalize(glm::lerp(now, slideYaw(newAngle), 0.2f));
+    resting_ = sameBits(next, now);
+    restingTilt_ = next;
+    restingYaw_ = newAngle;
+    body.setLocalRotation(next);
 }
 
 void TrafficCarMovement::lookAhead() {

@@ -35,7 +35,14 @@ public:
     void Destroy();
 
 private:
+    void tiltBody(GameObject& body);
     void lookAhead();
+
+    // The body's turn toward its yaw comes to rest on a rotation it gives back unchanged: from
+    // there, while the yaw and the body's rotation stay the same, the sum is not done again.
+    Quat restingTilt_{0.0f, 0.0f, 0.0f, 0.0f};
+    float restingYaw_ = 0.0f;
+    bool resting_ = false;
 };
 
 // The lane a traffic car draws when it leaves its pool: r in [0, 5) gives -2.8, -1.4, 2.8, 1.4, 0.

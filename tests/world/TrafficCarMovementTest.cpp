@@ -104,5 +104,27 @@ TEST_F(TrafficCarTest, EachActivationDrawsALaneAndKeepsItsLateralPosition) {
     }
 }
 
+// The body leans toward the lane it slides to and comes back straight; at rest it still follows
+// a turn given to it from outside.
+TEST_F(TrafficCarTest, TheBodyLeansIntoALaneChangeAndComesBackStraight) {
+    TrafficCarMovement& t = traffic(0, 0.0f, 40.0f, 20.0f);
+    GameObject& body = *t.gameObject().child(0);
+    const auto yaw = [&body] {
+        const float y = body.localEulerAngles().y;
+        return y > 180.0f ? y - 360.0f : y;
+    };
+    step(120);
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f) << "straight in its lane";
+    t.finalPos = 1.4f;
+    step(10);
+    EXPECT_GT(yaw(), 3.0f) << "leaning toward the lane on its right";
+    step(600);
+    EXPECT_NEAR(t.pos, 1.4f, 0.1f);
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f) << "straight again once there";
+    body.setLocalEulerAngles(Vec3(0.0f, 30.0f, 0.0f));
+    step();
+    EXPECT_NEAR(yaw(), 24.0f, 0.5f) << "a fifth of the way back from a turn given at rest";
+}
+
 }  // namespace
 }  // namespace varno::test
