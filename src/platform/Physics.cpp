@@ -14,6 +14,9 @@ VARNO_REGISTER(BoxCollider)
 
 namespace {
 constexpr std::size_t kContactRoom = 64;
+// A box's bounds begin, along a ray, within this share of the distance of where the box itself
+// is met, however the two were rounded.
+constexpr float kRoundingRoom = 1e-4f;
 BoxCollider::World computeWorld(const BoxCollider& c);
 }  // namespace
 
@@ -57,9 +60,8 @@ bool usable(const BoxCollider* c) {
     return c->gameObject().activeInHierarchy();
 }
 
-// Whether the segment from a to b can touch the world-aligned bounds at all.
-bool segmentNear(const WorldBox& w, const Vec3& a, const Vec3& b) {
-    const Vec3 lo = glm::min(a, b), hi = glm::max(a, b);
+// Whether a segment within [lo, hi] can touch the world-aligned bounds at all.
+bool segmentNear(const WorldBox& w, const Vec3& lo, const Vec3& hi) {
     return lo.x <= w.hi.x && hi.x >= w.lo.x && lo.y <= w.hi.y && hi.y >= w.lo.y && lo.z <= w.hi.z &&
            hi.z >= w.lo.z;
 }
@@ -103,51 +105,102 @@ void notify(BoxCollider& self, BoxCollider& other) {
 
 }  // namespace
 
+// A ray: its origin, unit direction, length and the bounds of the segment.
+struct Physics::Ray {
+    Vec3 origin, dir;
+    float length;
+    Vec3 lo, hi;
+};
+
 bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                       RaycastHit& hit) const {
-    const float len = glm::length(direction);
-    if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
-    const Vec3 end = origin + direction / len * maxDistance;
-    const bool found = firstHit(near(glm::min(origin, end), glm::max(origin, end)), origin,
-                                direction, maxDistance, hit);
+    Ray ray;
+    if (!makeRay(origin, direction, maxDistance, ray)) return false;
+    bool found;
+    if (!broadPhase_) {
+        found = firstHit(colliders_, ray, hit);
+    } else {
+        bringUpToDate();
+        found = grid_.gatherAlong(ray.origin, ray.dir, ray.lo, ray.hi, candidates_)
+                    ? firstHitNearestFirst(ray, hit)
+                    : firstHit(colliders_, ray, hit);
+    }
     if (watch_) watch_(origin, direction, maxDistance, found, hit);
     return found;
 }
 
 bool Physics::raycastEveryBox(const Vec3& origin, const Vec3& direction, float maxDistance,
                               RaycastHit& hit) const {
-    return firstHit(colliders_, origin, direction, maxDistance, hit);
+    Ray ray;
+    return makeRay(origin, direction, maxDistance, ray) && firstHit(colliders_, ray, hit);
 }
 
-// Every box the broad phase may not skip, in registration order: the walk over them then meets
-// the boxes in the order a walk over all of them would.
+bool Physics::makeRay(const Vec3& origin, const Vec3& direction, float maxDistance, Ray& ray) {
+    const float len = glm::length(direction);
+    if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
+    ray.origin = origin;
+    ray.dir = direction / len;
+    ray.length = maxDistance;
+    const Vec3 end = origin + ray.dir * maxDistance;
+    ray.lo = glm::min(origin, end);
+    ray.hi = glm::max(origin, end);
+    return true;
+}
+
+// Every box the broad phase may not skip, in registration order.
 const std::vector<BoxCollider*>& Physics::near(const Vec3& lo, const Vec3& hi) const {
     if (!broadPhase_) return colliders_;
     bringUpToDate();
     return grid_.gather(lo, hi, nearby_) ? nearby_ : colliders_;
 }
 
-bool Physics::firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origin,
-                       const Vec3& direction, float maxDistance, RaycastHit& hit) const {
-    const float len = glm::length(direction);
-    if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
-    const Vec3 dir = direction / len;
+// Whether the box is met by the ray, and where; of boxes met at the same distance, the one
+// registered first wins.
+bool Physics::better(BoxCollider& c, const Ray& ray, bool found, float& best, RaycastHit& hit) {
+    if (c.isTrigger || !usable(&c)) return false;
+    const WorldBox& w = c.world();
+    float t;
+    if (!segmentNear(w, ray.lo, ray.hi) || !rayBox(w, ray.origin, ray.dir, ray.length, t))
+        return false;
+    if (found && (t > best || (t == best && c.grid_.order > hit.collider->grid_.order)))
+        return false;
+    best = t;
+    hit.collider = &c;
+    return true;
+}
+
+bool Physics::firstHit(const std::vector<BoxCollider*>& boxes, const Ray& ray,
+                       RaycastHit& hit) const {
     bool found = false;
-    float best = maxDistance;
-    for (BoxCollider* c : boxes) {
-        if (c->isTrigger || !usable(c)) continue;
-        float t;
-        const WorldBox& w = c->world();
-        if (!segmentNear(w, origin, origin + dir * best)) continue;
-        if (rayBox(w, origin, dir, best, t) && (!found || t < best)) {
-            found = true;
-            best = t;
-            hit.collider = c;
-        }
+    float best = ray.length;
+    for (BoxCollider* c : boxes)
+        found = better(*c, ray, found, best, hit) || found;
+    return found && finish(ray, best, hit);
+}
+
+// The candidates taken nearest first: once the nearest left begins beyond the best hit (with
+// room for rounding), no other can be nearer.
+bool Physics::firstHitNearestFirst(const Ray& ray, RaycastHit& hit) const {
+    bool found = false;
+    float best = ray.length;
+    while (!candidates_.empty()) {
+        auto nearest =
+            std::min_element(candidates_.begin(), candidates_.end(),
+                             [](const BroadPhase::Candidate& a, const BroadPhase::Candidate& b) {
+                                 return a.nearest < b.nearest;
+                             });
+        if (found && nearest->nearest > best + kRoundingRoom * (1.0f + best)) break;
+        BoxCollider& c = *nearest->box;
+        *nearest = candidates_.back();
+        candidates_.pop_back();
+        found = better(c, ray, found, best, hit) || found;
     }
-    if (!found) return false;
+    return found && finish(ray, best, hit);
+}
+
+bool Physics::finish(const Ray& ray, float best, RaycastHit& hit) {
     hit.distance = best;
-    hit.point = origin + dir * best;
+    hit.point = ray.origin + ray.dir * best;
     hit.object = &hit.collider->gameObject();
     return true;
 }
@@ -157,20 +210,42 @@ bool Physics::firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origi
 void Physics::bringUpToDate() const {
     for (BoxCollider* c : queue_) {
         c->kept_.queued = false;
-        if (usable(c)) {
-            const WorldBox& w = c->world();
-            grid_.place(*c, c->grid_, w.lo, w.hi);
-        } else {
-            grid_.takeOut(c->grid_);
-        }
+        if (usable(c))
+            place(*c);
+        else
+            takeOut(*c);
     }
     queue_.clear();
 }
 
+void Physics::place(BoxCollider& c) const {
+    const WorldBox& w = c.world();
+    grid_.place(c, c.grid_, w.lo, w.hi);
+    if (c.kept_.placed != BoxCollider::kNotPlaced) return;
+    c.kept_.placed = placed_.size();
+    placed_.push_back(&c);
+}
+
+void Physics::takeOut(BoxCollider& c) const {
+    grid_.takeOut(c.grid_);
+    const std::size_t at = c.kept_.placed;
+    if (at == BoxCollider::kNotPlaced) return;
+    placed_[at] = placed_.back();
+    placed_[at]->kept_.placed = at;
+    placed_.pop_back();
+    c.kept_.placed = BoxCollider::kNotPlaced;
+}
+
 void Physics::detectContacts() {
+    bringUpToDate();
+    bodies_.clear();
+    for (BoxCollider* c : placed_)
+        if (c->body) bodies_.push_back(c);
+    std::sort(bodies_.begin(), bodies_.end(), [](const BoxCollider* a, const BoxCollider* b) {
+        return a->grid_.order < b->grid_.order;
+    });
     scratch_.clear();
-    for (BoxCollider* a : colliders_) {
-        if (!a->body || !usable(a)) continue;
+    for (BoxCollider* a : bodies_) {
         const WorldBox& wa = a->world();
         for (BoxCollider* b : near(wa.lo, wa.hi)) {
             if (b == a || !(a->isTrigger || b->isTrigger) || !usable(b)) continue;
@@ -209,7 +284,7 @@ void Physics::moved(BoxCollider& c) {
 }
 
 void Physics::noticeResizes() {
-    for (BoxCollider* c : colliders_)
+    for (BoxCollider* c : placed_)
         if (c->kept_.center != c->center || c->kept_.size != c->size) moved(*c);
 }
 
@@ -217,10 +292,16 @@ void Physics::add(BoxCollider* c) {
     colliders_.push_back(c);
     c->gameObject().colliders_.push_back(c);
     c->grid_.order = registered_++;
-    // Room for every box in the list of those to bring up to date and in a query's answer, and
-    // for the contacts of a drive, so that a frame allocates nothing.
+    // Room for every box in the lists of those to bring up to date, in the grid and in a query's
+    // answer, and for the contacts of a drive, so that a frame allocates nothing.
     queue_.reserve(colliders_.size());
     nearby_.reserve(colliders_.size());
+    candidates_.reserve(colliders_.size());
+    placed_.reserve(colliders_.size());
+    bodies_.reserve(colliders_.size());
+    if (grid_.reserve(colliders_.size()))
+        for (BoxCollider* each : colliders_)
+            moved(*each);
     if (touching_.capacity() < kContactRoom) {
         touching_.reserve(kContactRoom);
         scratch_.reserve(kContactRoom);
@@ -229,7 +310,7 @@ void Physics::add(BoxCollider* c) {
 }
 
 void Physics::remove(BoxCollider* c) {
-    grid_.takeOut(c->grid_);
+    takeOut(*c);
     if (c->kept_.queued) std::erase(queue_, c);
     c->kept_.queued = false;
     std::erase(c->gameObject().colliders_, c);

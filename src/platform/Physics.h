@@ -42,10 +42,12 @@ private:
         Kept(const Kept&) {}
         Kept& operator=(const Kept&) { return *this; }
         World world;
-        Vec3 center{0.0f}, size{0.0f};  // those the world was computed with
-        bool stale = true;              // its object moved since
-        bool queued = false;            // in the physics' list of boxes to bring up to date
+        Vec3 center{0.0f}, size{0.0f};    // those the world was computed with
+        bool stale = true;                // its object moved since
+        bool queued = false;              // in the physics' list of boxes to bring up to date
+        std::size_t placed = kNotPlaced;  // where in the physics' list of boxes in the grid
     };
+    static constexpr std::size_t kNotPlaced = SIZE_MAX;
     bool changed() const { return kept_.stale || kept_.center != center || kept_.size != size; }
     mutable Kept kept_;
     BroadPhase::Entry grid_;
@@ -86,7 +88,8 @@ public:
 
     // The engine tells of every box that moved (its object or a parent).
     void moved(BoxCollider& c);
-    // Boxes resized between frames (by the console, a test) are found at the frame's start.
+    // Boxes resized between frames (by the console, a test) are found at the frame's start; a
+    // box switched off is looked at again as it is switched on.
     void noticeResizes();
 
     // Colliders are registered by the engine as objects come and go.
@@ -95,16 +98,26 @@ public:
     const std::vector<BoxCollider*>& colliders() const { return colliders_; }
 
 private:
+    struct Ray;
+    static bool makeRay(const Vec3& origin, const Vec3& direction, float maxDistance, Ray& ray);
+    static bool better(BoxCollider& c, const Ray& ray, bool found, float& best, RaycastHit& hit);
+    static bool finish(const Ray& ray, float best, RaycastHit& hit);
+    bool firstHit(const std::vector<BoxCollider*>& boxes, const Ray& ray, RaycastHit& hit) const;
+    bool firstHitNearestFirst(const Ray& ray, RaycastHit& hit) const;
+
     void bringUpToDate() const;
+    void place(BoxCollider& c) const;
+    void takeOut(BoxCollider& c) const;
     const std::vector<BoxCollider*>& near(const Vec3& lo, const Vec3& hi) const;
-    bool firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origin, const Vec3& direction,
-                  float maxDistance, RaycastHit& hit) const;
 
     std::vector<BoxCollider*> colliders_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> touching_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> scratch_;
-    mutable std::vector<BoxCollider*> queue_;   // moved since the last query
-    mutable std::vector<BoxCollider*> nearby_;  // a query's candidates
+    mutable std::vector<BoxCollider*> queue_;                // moved since the last query
+    mutable std::vector<BoxCollider*> nearby_;               // a query's candidates
+    mutable std::vector<BroadPhase::Candidate> candidates_;  // a ray's
+    mutable std::vector<BoxCollider*> placed_;               // the boxes in the grid, in no order
+    std::vector<BoxCollider*> bodies_;  // a step's bodies, in registration order
     mutable BroadPhase grid_;
     std::uint32_t registered_ = 0;
     RayWatch watch_;
