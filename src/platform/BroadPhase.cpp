@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/Physics.h"
+#include "platform/Room.h"
 
 namespace varno {
 namespace {
@@ -27,10 +28,9 @@ int cellOf(float v, float inverseSize) {
     return q < static_cast<float>(i) ? i - 1 : i;
 }
 
-bool meets(const Vec3& alo, const Vec3& ahi, const Vec3& blo, const Vec3& bhi) {
-    return alo.x <= bhi.x && ahi.x >= blo.x && alo.y <= bhi.y && ahi.y >= blo.y && alo.z <= bhi.z &&
-           ahi.z >= blo.z;
-}
+// A box's bounds begin, along a ray, within this share of the distance of where the box itself
+// is met, however the two were rounded.
+constexpr float kRoundingRoom = 1e-4f;
 
 // Where along the ray the bounds begin: no point of them lies nearer.
 float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec3& inverseDir) {
@@ -51,17 +51,18 @@ BroadPhase::BroadPhase() {
 }
 
 bool BroadPhase::reserve(std::size_t boxes) {
-    found_.reserve(boxes);
-    chunks_.reserve(std::max(chunks_.capacity(), boxes * kChunksPerBox));
+    makeRoom(found_, boxes);
+    makeRoom(placed_, boxes);
+    makeRoom(chunks_, boxes * kChunksPerBox);
     const std::size_t fine = std::bit_ceil(std::max(kLeastBuckets, boxes));
     if (fine - 1 == mask_[0]) return false;
-    for (std::uint32_t head : heads_)
-        for (std::uint32_t c = head; c != kNone; c = chunks_[c].next)
-            for (std::uint32_t i = 0; i < chunks_[c].used; ++i) {
-                Entry& e = chunks_[c].records[i].box->grid_;
-                e.level = -1;
-                e.linked = 0;
-            }
+    for (const Placed& row : placed_) {
+        Entry& e = row.collider->grid_;
+        e.level = -1;
+        e.linked = 0;
+        e.placed = kNone;
+    }
+    placed_.clear();
     heads_.assign(fine + kCoarseBuckets + 1, kNone);
     chunks_.clear();
     freeChunks_ = kNone;
@@ -98,8 +99,7 @@ std::uint32_t BroadPhase::newChunk() {
     return c;
 }
 
-void BroadPhase::link(BoxCollider& box, Entry& entry, std::uint32_t b, int x, int z, const Vec3& lo,
-                      const Vec3& hi) {
+void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     std::uint32_t head = heads_[b];
     if (head == kNone || chunks_[head].used == kChunkRecords) {
         const std::uint32_t c = newChunk();
@@ -110,7 +110,8 @@ void BroadPhase::link(BoxCollider& box, Entry& entry, std::uint32_t b, int x, in
     Chunk& chunk = chunks_[head];
     const auto n = static_cast<std::uint32_t>(entry.linked++);
     entry.links[n] = {b, head, chunk.used};
-    chunk.records[chunk.used++] = {lo, hi, x, z, entry.x0, entry.z0, &box, entry.order, n};
+    const OrientedBox& w = placed_[entry.placed].world;
+    chunk.records[chunk.used++] = {w.lo, w.hi, x, z, entry.x0, entry.z0, entry.placed, n};
 }
 
 // The bucket's newest record takes the freed slot.
@@ -120,8 +121,8 @@ void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
     Chunk& h = chunks_[head];
     const std::uint32_t last = h.used - 1;
     if (l.chunk != head || l.slot != last) {
-        const Record& moved = chunks_[l.chunk].records[l.slot] = h.records[last];
-        moved.box->grid_.links[moved.link] = l;
+        const Record& moved = record(l) = h.records[last];
+        placed_[moved.box].collider->grid_.links[moved.link] = l;
     }
     if (--h.used > 0) return;
     heads_[l.bucket] = h.next;
@@ -129,27 +130,51 @@ void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
     freeChunks_ = head;
 }
 
-void BroadPhase::place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec3& hi) {
+void BroadPhase::addRow(BoxCollider& box, Entry& entry) {
+    entry.placed = static_cast<std::uint32_t>(placed_.size());
+    placed_.push_back({OrientedBox{}, &box, entry.order});
+}
+
+// The table's last row takes the freed one.
+void BroadPhase::dropRow(Entry& entry) {
+    const std::uint32_t row = entry.placed;
+    if (row == kNone) return;
+    if (row + 1 != placed_.size()) {
+        placed_[row] = placed_.back();
+        Entry& moved = placed_[row].collider->grid_;
+        moved.placed = row;
+        for (int i = 0; i < moved.linked; ++i)
+            record(moved.links[i]).box = row;
+    }
+    placed_.pop_back();
+    entry.placed = kNone;
+}
+
+void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world) {
+    if (entry.placed == kNone) addRow(box, entry);
+    placed_[entry.placed].world = world;
     Cells cells{};
     int level = 0;
-    while (level < kLevels && !(cellsOf(level, lo, hi, cells) && cells.count() <= kMostCells))
+    while (level < kLevels &&
+           !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
     const bool same = level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 &&
                                            cells.z0 == entry.z0 && cells.z1 == entry.z1);
     if (level == entry.level && same) {
         // Still in the same cells: only the bounds moved.
         for (int i = 0; i < entry.linked; ++i) {
-            Record& r = chunks_[entry.links[i].chunk].records[entry.links[i].slot];
-            r.lo = lo;
-            r.hi = hi;
+            Record& r = record(entry.links[i]);
+            r.lo = world.lo;
+            r.hi = world.hi;
         }
         return;
     }
-    takeOut(entry);
+    while (entry.linked > 0)
+        unlink(entry, static_cast<std::uint32_t>(--entry.linked));
     entry.level = level;
     if (level == kLevels) {
         entry.x0 = entry.z0 = 0;
-        link(box, entry, static_cast<std::uint32_t>(heads_.size() - 1), 0, 0, lo, hi);
+        link(entry, static_cast<std::uint32_t>(heads_.size() - 1), 0, 0);
         return;
     }
     entry.x0 = cells.x0;
@@ -158,12 +183,13 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec
     entry.z1 = cells.z1;
     for (int x = cells.x0; x <= cells.x1; ++x)
         for (int z = cells.z0; z <= cells.z1; ++z)
-            link(box, entry, bucket(level, x, z), x, z, lo, hi);
+            link(entry, bucket(level, x, z), x, z);
 }
 
 void BroadPhase::takeOut(Entry& entry) {
     while (entry.linked > 0)
         unlink(entry, static_cast<std::uint32_t>(--entry.linked));
+    dropRow(entry);
     entry.level = -1;
 }
 
@@ -180,7 +206,7 @@ void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLev
                        Visit&& visit) const {
     for (std::uint32_t c = heads_.back(); c != kNone; c = chunks_[c].next)
         for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
-            if (const Record& r = chunks_[c].records[i]; meets(r.lo, r.hi, lo, hi)) visit(r);
+            if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi)) visit(r);
     for (int level = 0; level < kLevels; ++level) {
         const Cells& q = cells[level];
         for (int x = q.x0; x <= q.x1; ++x)
@@ -188,7 +214,7 @@ void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLev
                 for (std::uint32_t c = heads_[bucket(level, x, z)]; c != kNone; c = chunks_[c].next)
                     for (std::uint32_t i = 0; i < chunks_[c].used; ++i) {
                         const Record& r = chunks_[c].records[i];
-                        if (meets(r.lo, r.hi, lo, hi) && r.x == x && r.z == z &&
+                        if (boundsMeet(r.lo, r.hi, lo, hi) && r.x == x && r.z == z &&
                             x == std::max(q.x0, r.x0) && z == std::max(q.z0, r.z0))
                             visit(r);
                     }
@@ -200,24 +226,29 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     Cells cells[kLevels]{};
     if (!queryCells(lo, hi, cells)) return false;
     found_.clear();
-    visit(lo, hi, cells, [this](const Record& r) { found_.push_back({0.0f, r.order, r.box}); });
+    visit(lo, hi, cells, [this](const Record& r) { found_.push_back(&placed_[r.box]); });
     std::sort(found_.begin(), found_.end(),
-              [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
-    for (const Candidate& f : found_)
-        out.push_back(f.box);
+              [](const Placed* a, const Placed* b) { return a->order < b->order; });
+    for (const Placed* f : found_)
+        out.push_back(f->collider);
     return true;
 }
 
-bool BroadPhase::gatherAlong(const Vec3& origin, const Vec3& dir, const Vec3& lo, const Vec3& hi,
-                             std::vector<Candidate>& out) const {
-    out.clear();
+bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const {
     Cells cells[kLevels]{};
-    if (!queryCells(lo, hi, cells)) return false;
+    if (!queryCells(ray.lo, ray.hi, cells)) return false;
     Vec3 inverse(0.0f);
     for (int i = 0; i < 3; ++i)
-        if (dir[i] != 0.0f) inverse[i] = 1.0f / dir[i];
-    visit(lo, hi, cells, [&](const Record& r) {
-        out.push_back({nearestAlong(r.lo, r.hi, origin, inverse), r.order, r.box});
+        if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
+    visit(ray.lo, ray.hi, cells, [&](const Record& r) {
+        if (nearest.box && nearestAlong(r.lo, r.hi, ray.origin, inverse) >
+                               nearest.distance + kRoundingRoom * (1.0f + nearest.distance))
+            return;
+        // Whether it is a trigger is asked last: the game may make one at any time.
+        const Placed& row = placed_[r.box];
+        float t;
+        if (nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
+            nearest.take(t, row.order, *row.collider);
     });
     return true;
 }

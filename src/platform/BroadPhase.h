@@ -4,14 +4,16 @@
 // few of those cells (the road's slabs) go to a coarser grid, and boxes too big for that to one
 // list every query looks at.
 //
-// A bucket keeps its boxes' bounds side by side, in chunks drawn from one store, so that a query
-// rejects the boxes it does not meet without reaching for them, and boxes moving from cell to
-// cell take and give back chunks without asking for memory once the store has grown to the
-// crowd. A box over several cells answers once, from the first of its cells that the query
-// covers.
+// The boxes in the grid sit side by side in one table with what a ray tests of them, and each
+// bucket keeps its boxes' bounds side by side, in chunks drawn from one store: a query rejects
+// the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
+// and give back chunks without asking for memory once the store has grown to the crowd. A box
+// over several cells answers once, from the first of its cells that the query covers. A ray
+// looks at no box whose bounds begin beyond the nearest hit it has found.
 #include <cstdint>
 #include <vector>
 
+#include "platform/BoxTests.h"
 #include "platform/Math.h"
 
 namespace varno {
@@ -21,6 +23,7 @@ class BoxCollider;
 class BroadPhase {
 public:
     static constexpr int kMostCells = 12;  // a box over more cells goes one level up
+    static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // What a box keeps of its place. A copied box starts with none.
     struct Entry {
@@ -38,14 +41,14 @@ public:
         int level = -1;                        // the grid it is in; kLevels: the list of huge ones
         int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // its cells there
         std::uint32_t order = 0;               // registration order
+        std::uint32_t placed = kNone;          // its row in the table of boxes in the grid
     };
 
-    // A box whose bounds meet a ray's region, and the least distance along the ray at which
-    // those bounds begin.
-    struct Candidate {
-        float nearest;
+    // A box in the grid as rays see it.
+    struct Placed {
+        OrientedBox world;
+        BoxCollider* collider;
         std::uint32_t order;
-        BoxCollider* box;
     };
 
     BroadPhase();
@@ -55,21 +58,20 @@ public:
     // Room for this many boxes. A bigger table forgets every place: the caller places every box
     // again.
     bool reserve(std::size_t boxes);
-    void place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec3& hi);
+    void place(BoxCollider& box, Entry& entry, const OrientedBox& world);
     void takeOut(Entry& entry);
+    const std::vector<Placed>& placed() const { return placed_; }
 
     // The boxes whose bounds meet [lo, hi], in registration order. False when the region covers
     // too many cells to be worth it: the caller walks every box instead.
     bool gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*>& out) const;
-    // The same for the segment from origin along the unit direction dir, [lo, hi] its bounds; in
-    // no order, each with where its bounds begin along the ray.
-    bool gatherAlong(const Vec3& origin, const Vec3& dir, const Vec3& lo, const Vec3& hi,
-                     std::vector<Candidate>& out) const;
+    // The first box the ray meets, as the walk over every box would find it. False when the
+    // ray's bounds cover too many cells: the caller walks every box instead.
+    bool firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const;
 
 private:
     static constexpr int kLevels = 2;
-    static constexpr std::uint32_t kNone = UINT32_MAX;
-    static constexpr int kChunkRecords = 4;
+    static constexpr int kChunkRecords = 8;
     struct Cells {
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
@@ -77,10 +79,9 @@ private:
     // A box's bounds in one of its cells, with what a query needs to answer it once.
     struct Record {
         Vec3 lo, hi;
-        int x, z;    // the cell this record is for
-        int x0, z0;  // the box's first cell
-        BoxCollider* box;
-        std::uint32_t order;
+        int x, z;            // the cell this record is for
+        int x0, z0;          // the box's first cell
+        std::uint32_t box;   // its row in the table
         std::uint32_t link;  // which of the box's links points here
     };
     // The newest chunk of a bucket heads it; only the head may be part full.
@@ -93,20 +94,23 @@ private:
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
     bool queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const;
     std::uint32_t bucket(int level, int x, int z) const;
-    void link(BoxCollider& box, Entry& entry, std::uint32_t bucket, int x, int z, const Vec3& lo,
-              const Vec3& hi);
+    void link(Entry& entry, std::uint32_t bucket, int x, int z);
     void unlink(Entry& entry, std::uint32_t link);
+    Record& record(const Entry::Link& l) { return chunks_[l.chunk].records[l.slot]; }
     std::uint32_t newChunk();
+    void addRow(BoxCollider& box, Entry& entry);
+    void dropRow(Entry& entry);
     // Calls visit on each record that answers the region, each box once.
     template <class Visit>
     void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], Visit&& visit) const;
 
+    std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
     std::vector<Chunk> chunks_;
     std::uint32_t freeChunks_ = kNone;
     std::uint32_t first_[kLevels]{};  // where each level's table starts
     std::uint32_t mask_[kLevels]{};
-    mutable std::vector<Candidate> found_;
+    mutable std::vector<const Placed*> found_;
 };
 
 }  // namespace varno

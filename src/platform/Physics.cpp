@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Room.h"
 
 namespace varno {
 
@@ -14,20 +15,34 @@ VARNO_REGISTER(BoxCollider)
 
 namespace {
 constexpr std::size_t kContactRoom = 64;
-// A box's bounds begin, along a ray, within this share of the distance of where the box itself
-// is met, however the two were rounded.
-constexpr float kRoundingRoom = 1e-4f;
-BoxCollider::World computeWorld(const BoxCollider& c);
 }  // namespace
 
+// A box whose object only moved (its turn and scale, and those of its parents, as they were)
+// keeps its axes, half sizes and extent: only its centre is computed again.
 const BoxCollider::World& BoxCollider::world() const {
-    if (changed()) {
-        kept_.world = computeWorld(*this);
+    if (!changed()) return kept_.world;
+    const glm::mat4& m = gameObject().localToWorld();
+    const glm::mat3 basis(m);
+    World& w = kept_.world;
+    if (!kept_.computed || basis != kept_.basis || kept_.center != center || kept_.size != size) {
+        kept_.extent = Vec3(0.0f);
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 axis(m[i]);
+            const float len = glm::length(axis);
+            w.axes[i] = len > 1e-9f ? axis / len : Vec3(0.0f);
+            w.half[i] = std::abs(size[i]) * 0.5f * len;
+            kept_.extent += glm::abs(w.axes[i]) * w.half[i];
+        }
+        kept_.basis = basis;
         kept_.center = center;
         kept_.size = size;
-        kept_.stale = false;
+        kept_.computed = true;
     }
-    return kept_.world;
+    w.centre = Vec3(m * Vec4(center, 1.0f));
+    w.lo = w.centre - kept_.extent;
+    w.hi = w.centre + kept_.extent;
+    kept_.stale = false;
+    return w;
 }
 
 const std::string& RaycastHit::tag() const {
@@ -39,62 +54,8 @@ namespace {
 
 using WorldBox = BoxCollider::World;
 
-WorldBox computeWorld(const BoxCollider& c) {
-    const glm::mat4 m = c.gameObject().localToWorld();
-    WorldBox b;
-    b.centre = Vec3(m * Vec4(c.center, 1.0f));
-    Vec3 extent(0.0f);
-    for (int i = 0; i < 3; ++i) {
-        const Vec3 axis(m[i]);
-        const float len = glm::length(axis);
-        b.axes[i] = len > 1e-9f ? axis / len : Vec3(0.0f);
-        b.half[i] = std::abs(c.size[i]) * 0.5f * len;
-        extent += glm::abs(b.axes[i]) * b.half[i];
-    }
-    b.lo = b.centre - extent;
-    b.hi = b.centre + extent;
-    return b;
-}
-
 bool usable(const BoxCollider* c) {
     return c->gameObject().activeInHierarchy();
-}
-
-// Whether a segment within [lo, hi] can touch the world-aligned bounds at all.
-bool segmentNear(const WorldBox& w, const Vec3& lo, const Vec3& hi) {
-    return lo.x <= w.hi.x && hi.x >= w.lo.x && lo.y <= w.hi.y && hi.y >= w.lo.y && lo.z <= w.hi.z &&
-           hi.z >= w.lo.z;
-}
-
-// Slab test in the box's frame; false when the ray starts inside.
-bool rayBox(const WorldBox& b, const Vec3& origin, const Vec3& dir, float maxDistance, float& t) {
-    const Vec3 rel = origin - b.centre;
-    float tmin = 0.0f, tmax = maxDistance;
-    bool inside = true;
-    for (int i = 0; i < 3; ++i) {
-        const float o = glm::dot(rel, b.axes[i]);
-        const float d = glm::dot(dir, b.axes[i]);
-        if (std::abs(o) > b.half[i]) inside = false;
-        if (std::abs(d) < 1e-9f) {
-            // A ray that runs along a face (a sensor level with the road's top) only grazes it.
-            if (std::abs(o) >= b.half[i] - 1e-5f) return false;
-            continue;
-        }
-        float t1 = (-b.half[i] - o) / d, t2 = (b.half[i] - o) / d;
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
-    }
-    if (inside) return false;
-    t = tmin;
-    return true;
-}
-
-// The boxes' world-aligned bounds overlap: the game's boxes barely rotate.
-bool overlap(const WorldBox& a, const WorldBox& b) {
-    return a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y &&
-           a.lo.z <= b.hi.z && a.hi.z >= b.lo.z;
 }
 
 void notify(BoxCollider& self, BoxCollider& other) {
@@ -105,26 +66,18 @@ void notify(BoxCollider& self, BoxCollider& other) {
 
 }  // namespace
 
-// A ray: its origin, unit direction, length and the bounds of the segment.
-struct Physics::Ray {
-    Vec3 origin, dir;
-    float length;
-    Vec3 lo, hi;
-};
-
 bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                       RaycastHit& hit) const {
     Ray ray;
     if (!makeRay(origin, direction, maxDistance, ray)) return false;
-    bool found;
+    NearestHit<BoxCollider> nearest(ray.length);
     if (!broadPhase_) {
-        found = firstHit(colliders_, ray, hit);
+        walk(colliders_, ray, nearest);
     } else {
         bringUpToDate();
-        found = grid_.gatherAlong(ray.origin, ray.dir, ray.lo, ray.hi, candidates_)
-                    ? firstHitNearestFirst(ray, hit)
-                    : firstHit(colliders_, ray, hit);
+        if (!grid_.firstAlong(ray, nearest)) walk(colliders_, ray, nearest);
     }
+    const bool found = finish(ray, nearest, hit);
     if (watch_) watch_(origin, direction, maxDistance, found, hit);
     return found;
 }
@@ -132,7 +85,10 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
 bool Physics::raycastEveryBox(const Vec3& origin, const Vec3& direction, float maxDistance,
                               RaycastHit& hit) const {
     Ray ray;
-    return makeRay(origin, direction, maxDistance, ray) && firstHit(colliders_, ray, hit);
+    if (!makeRay(origin, direction, maxDistance, ray)) return false;
+    NearestHit<BoxCollider> nearest(ray.length);
+    walk(colliders_, ray, nearest);
+    return finish(ray, nearest, hit);
 }
 
 bool Physics::makeRay(const Vec3& origin, const Vec3& direction, float maxDistance, Ray& ray) {
@@ -147,62 +103,31 @@ bool Physics::makeRay(const Vec3& origin, const Vec3& direction, float maxDistan
     return true;
 }
 
+void Physics::walk(const std::vector<BoxCollider*>& boxes, const Ray& ray,
+                   NearestHit<BoxCollider>& nearest) {
+    for (BoxCollider* c : boxes) {
+        if (c->isTrigger || !usable(c)) continue;
+        const WorldBox& w = c->world();
+        float t;
+        if (boundsMeet(w.lo, w.hi, ray.lo, ray.hi) && nearest.nearer(w, ray, c->grid_.order, t))
+            nearest.take(t, c->grid_.order, *c);
+    }
+}
+
+bool Physics::finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, RaycastHit& hit) {
+    if (!nearest.box) return false;
+    hit.collider = nearest.box;
+    hit.distance = nearest.distance;
+    hit.point = ray.origin + ray.dir * nearest.distance;
+    hit.object = &nearest.box->gameObject();
+    return true;
+}
+
 // Every box the broad phase may not skip, in registration order.
 const std::vector<BoxCollider*>& Physics::near(const Vec3& lo, const Vec3& hi) const {
     if (!broadPhase_) return colliders_;
     bringUpToDate();
     return grid_.gather(lo, hi, nearby_) ? nearby_ : colliders_;
-}
-
-// Whether the box is met by the ray, and where; of boxes met at the same distance, the one
-// registered first wins.
-bool Physics::better(BoxCollider& c, const Ray& ray, bool found, float& best, RaycastHit& hit) {
-    if (c.isTrigger || !usable(&c)) return false;
-    const WorldBox& w = c.world();
-    float t;
-    if (!segmentNear(w, ray.lo, ray.hi) || !rayBox(w, ray.origin, ray.dir, ray.length, t))
-        return false;
-    if (found && (t > best || (t == best && c.grid_.order > hit.collider->grid_.order)))
-        return false;
-    best = t;
-    hit.collider = &c;
-    return true;
-}
-
-bool Physics::firstHit(const std::vector<BoxCollider*>& boxes, const Ray& ray,
-                       RaycastHit& hit) const {
-    bool found = false;
-    float best = ray.length;
-    for (BoxCollider* c : boxes)
-        found = better(*c, ray, found, best, hit) || found;
-    return found && finish(ray, best, hit);
-}
-
-// The candidates taken nearest first: once the nearest left begins beyond the best hit (with
-// room for rounding), no other can be nearer.
-bool Physics::firstHitNearestFirst(const Ray& ray, RaycastHit& hit) const {
-    bool found = false;
-    float best = ray.length;
-    while (!candidates_.empty()) {
-        auto nearest =
-            std::min_element(candidates_.begin(), candidates_.end(),
-                             [](const BroadPhase::Candidate& a, const BroadPhase::Candidate& b) {
-                                 return a.nearest < b.nearest;
-                             });
-        if (found && nearest->nearest > best + kRoundingRoom * (1.0f + best)) break;
-        BoxCollider& c = *nearest->box;
-        *nearest = candidates_.back();
-        candidates_.pop_back();
-        found = better(c, ray, found, best, hit) || found;
-    }
-    return found && finish(ray, best, hit);
-}
-
-bool Physics::finish(const Ray& ray, float best, RaycastHit& hit) {
-    hit.distance = best;
-    hit.point = ray.origin + ray.dir * best;
-    hit.object = &hit.collider->gameObject();
-    return true;
 }
 
 // The boxes that moved or were switched on or off since the last query take their new cells;
@@ -219,28 +144,18 @@ void Physics::bringUpToDate() const {
 }
 
 void Physics::place(BoxCollider& c) const {
-    const WorldBox& w = c.world();
-    grid_.place(c, c.grid_, w.lo, w.hi);
-    if (c.kept_.placed != BoxCollider::kNotPlaced) return;
-    c.kept_.placed = placed_.size();
-    placed_.push_back(&c);
+    grid_.place(c, c.grid_, c.world());
 }
 
 void Physics::takeOut(BoxCollider& c) const {
     grid_.takeOut(c.grid_);
-    const std::size_t at = c.kept_.placed;
-    if (at == BoxCollider::kNotPlaced) return;
-    placed_[at] = placed_.back();
-    placed_[at]->kept_.placed = at;
-    placed_.pop_back();
-    c.kept_.placed = BoxCollider::kNotPlaced;
 }
 
 void Physics::detectContacts() {
     bringUpToDate();
     bodies_.clear();
-    for (BoxCollider* c : placed_)
-        if (c->body) bodies_.push_back(c);
+    for (const BroadPhase::Placed& row : grid_.placed())
+        if (row.collider->body) bodies_.push_back(row.collider);
     std::sort(bodies_.begin(), bodies_.end(), [](const BoxCollider* a, const BoxCollider* b) {
         return a->grid_.order < b->grid_.order;
     });
@@ -250,7 +165,7 @@ void Physics::detectContacts() {
         for (BoxCollider* b : near(wa.lo, wa.hi)) {
             if (b == a || !(a->isTrigger || b->isTrigger) || !usable(b)) continue;
             if (b->body && b < a) continue;  // a pair of bodies is seen once
-            if (overlap(wa, b->world())) scratch_.emplace_back(a, b);
+            if (boundsMeet(wa.lo, wa.hi, b->world().lo, b->world().hi)) scratch_.emplace_back(a, b);
         }
     }
     for (auto& pair : scratch_) {
@@ -284,8 +199,10 @@ void Physics::moved(BoxCollider& c) {
 }
 
 void Physics::noticeResizes() {
-    for (BoxCollider* c : placed_)
-        if (c->kept_.center != c->center || c->kept_.size != c->size) moved(*c);
+    for (const BroadPhase::Placed& row : grid_.placed()) {
+        BoxCollider& c = *row.collider;
+        if (c.kept_.center != c.center || c.kept_.size != c.size) moved(c);
+    }
 }
 
 void Physics::add(BoxCollider* c) {
@@ -294,11 +211,9 @@ void Physics::add(BoxCollider* c) {
     c->grid_.order = registered_++;
     // Room for every box in the lists of those to bring up to date, in the grid and in a query's
     // answer, and for the contacts of a drive, so that a frame allocates nothing.
-    queue_.reserve(colliders_.size());
-    nearby_.reserve(colliders_.size());
-    candidates_.reserve(colliders_.size());
-    placed_.reserve(colliders_.size());
-    bodies_.reserve(colliders_.size());
+    makeRoom(queue_, colliders_.size());
+    makeRoom(nearby_, colliders_.size());
+    makeRoom(bodies_, colliders_.size());
     if (grid_.reserve(colliders_.size()))
         for (BoxCollider* each : colliders_)
             moved(*each);

@@ -22,13 +22,7 @@ public:
     // A moving body: trigger contacts are looked for between a body and every other collider.
     bool body = false;
 
-    // The box in the world: centre, unit axes, half sizes, and its world-aligned bounds.
-    struct World {
-        Vec3 centre{0.0f};
-        glm::mat3 axes{1.0f};
-        Vec3 half{0.0f};
-        Vec3 lo{0.0f}, hi{0.0f};
-    };
+    using World = OrientedBox;
     // Computed again only when its object (or a parent) moved or the box changed, so the many
     // rays of a frame share one computation per box.
     const World& world() const;
@@ -42,12 +36,13 @@ private:
         Kept(const Kept&) {}
         Kept& operator=(const Kept&) { return *this; }
         World world;
-        Vec3 center{0.0f}, size{0.0f};    // those the world was computed with
-        bool stale = true;                // its object moved since
-        bool queued = false;              // in the physics' list of boxes to bring up to date
-        std::size_t placed = kNotPlaced;  // where in the physics' list of boxes in the grid
+        Vec3 center{0.0f}, size{0.0f};  // those the world was computed with
+        glm::mat3 basis{1.0f};          // the turn and scale it was computed with
+        Vec3 extent{0.0f};              // half the size of its bounds
+        bool computed = false;
+        bool stale = true;    // its object moved since
+        bool queued = false;  // in the physics' list of boxes to bring up to date
     };
-    static constexpr std::size_t kNotPlaced = SIZE_MAX;
     bool changed() const { return kept_.stale || kept_.center != center || kept_.size != size; }
     mutable Kept kept_;
     BroadPhase::Entry grid_;
@@ -98,12 +93,10 @@ public:
     const std::vector<BoxCollider*>& colliders() const { return colliders_; }
 
 private:
-    struct Ray;
     static bool makeRay(const Vec3& origin, const Vec3& direction, float maxDistance, Ray& ray);
-    static bool better(BoxCollider& c, const Ray& ray, bool found, float& best, RaycastHit& hit);
-    static bool finish(const Ray& ray, float best, RaycastHit& hit);
-    bool firstHit(const std::vector<BoxCollider*>& boxes, const Ray& ray, RaycastHit& hit) const;
-    bool firstHitNearestFirst(const Ray& ray, RaycastHit& hit) const;
+    static void walk(const std::vector<BoxCollider*>& boxes, const Ray& ray,
+                     NearestHit<BoxCollider>& nearest);
+    static bool finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, RaycastHit& hit);
 
     void bringUpToDate() const;
     void place(BoxCollider& c) const;
@@ -113,11 +106,9 @@ private:
     std::vector<BoxCollider*> colliders_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> touching_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> scratch_;
-    mutable std::vector<BoxCollider*> queue_;                // moved since the last query
-    mutable std::vector<BoxCollider*> nearby_;               // a query's candidates
-    mutable std::vector<BroadPhase::Candidate> candidates_;  // a ray's
-    mutable std::vector<BoxCollider*> placed_;               // the boxes in the grid, in no order
-    std::vector<BoxCollider*> bodies_;  // a step's bodies, in registration order
+    mutable std::vector<BoxCollider*> queue_;   // moved since the last query
+    mutable std::vector<BoxCollider*> nearby_;  // a query's candidates
+    std::vector<BoxCollider*> bodies_;          // a step's bodies, in registration order
     mutable BroadPhase grid_;
     std::uint32_t registered_ = 0;
     RayWatch watch_;
