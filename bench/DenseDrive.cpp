@@ -1,12 +1,13 @@
 #include "DenseDrive.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "driving/CarMovement.h"
 #include "platform/Log.h"
+#include "platform/Pool.h"
 #include "profile/FirstVisit.h"
 #include "scenes/Scenes.h"
-#include "platform/Pool.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno::bench {
@@ -21,6 +22,7 @@ constexpr float kPastTurbo = 11.0f;       // a turbo counter past its 10 s end
 // and as it drifts once placed.
 constexpr float kNearest = 15.0f;
 constexpr float kFarthest = 125.0f;
+constexpr float kPastFarthest = TrafficGenerator::kFarEdge - kFarthest;
 constexpr float kRaisedHeight = 0.1f;  // the third traffic kind rides a little higher
 
 }  // namespace
@@ -38,6 +40,8 @@ DenseDrive::DenseDrive(int poolAmount, bool turbo, int warmUpFrames, float stret
     car_ = engine_->findObjectOfType<CarMovement>();
     if (!traffic_ || !car_) throw std::runtime_error("the gameplay scene has no car or generator");
     traffic_->poolAmount = poolAmount;
+    // The road reaches as far as the copies come back, with the game's room past the farthest.
+    traffic_->farEdge = std::max(traffic_->farEdge, farthest() + kPastFarthest);
     pilot_ = std::make_unique<Autopilot>(*engine_, kSeed);
     for (int i = 0; i < kMostFramesToStart && !car_->startRun; ++i)
         frame();
@@ -77,13 +81,16 @@ void DenseDrive::keepDense() {
 
 // As the generator spawns: at x = 0, and the car picks its lane as it is switched on.
 void DenseDrive::refill(const std::vector<GameObject*>& pool, float height) {
-    std::uniform_real_distribution<float> depth(kNearest,
-                                                kNearest + (kFarthest - kNearest) * stretch_);
+    std::uniform_real_distribution<float> depth(kNearest, farthest());
     for (GameObject* copy : pool)
         if (copy && !copy->activeInHierarchy()) {
             copy->setPosition(Vec3(0.0f, height, depth(places_)));
             copy->setActive(true);
         }
+}
+
+float DenseDrive::farthest() const {
+    return kNearest + (kFarthest - kNearest) * stretch_;
 }
 
 int DenseDrive::vehiclesOnRoad() const {

@@ -34,6 +34,7 @@ public:
 
 private:
     void refill(const std::vector<GameObject*>& pool, float height);
+    float farthest() const;  // where copies come back at the most
 
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Autopilot> pilot_;

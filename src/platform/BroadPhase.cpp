@@ -1,80 +1,180 @@
 #include "platform/BroadPhase.h"
 
-#include <cmath>
+#include <algorithm>
+#include <bit>
 
 #include "platform/Physics.h"
+#include "platform/Room.h"
 
 namespace varno {
 namespace {
 
 // The fine cells are the lanes' spacing by about a car; the coarse ones hold a slab of the road
 // in a few.
-constexpr float kCellWidth[] = {1.4f, 32.0f};
-constexpr float kCellLength[] = {4.0f, 32.0f};
-constexpr std::size_t kBuckets = 4096;  // per level
-constexpr float kFarthest = 1e6f;       // beyond, cell numbers would overflow: such a box is huge
+constexpr float kInverseWidth[] = {1.0f / 1.4f, 1.0f / 32.0f};
+constexpr float kInverseLength[] = {1.0f / 4.0f, 1.0f / 32.0f};
+// The fine table is sized by the boxes; the coarse one holds only the road's slabs.
+constexpr std::size_t kLeastBuckets = 4096;
+constexpr std::size_t kCoarseBuckets = 256;
+// Chunks for a crowd of boxes, each over a few cells: enough for the road's traffic from the
+// start, so that only a denser crowd than any before makes the store grow.
+constexpr std::size_t kChunksPerBox = 2;
+constexpr float kFarthest = 1e6f;  // beyond, cell numbers would overflow: such a box is huge
 constexpr int kMostQueryCells = 256;
 
-void link(BroadPhase::Entry::Link& l, BroadPhase::Entry::Link*& head) {
-    l.next = head;
-    l.prev = &head;
-    if (head) head->prev = &l.next;
-    head = &l;
+int cellOf(float v, float inverseSize) {
+    const float q = v * inverseSize;
+    const int i = static_cast<int>(q);
+    return q < static_cast<float>(i) ? i - 1 : i;
 }
 
-void unlink(BroadPhase::Entry::Link& l) {
-    *l.prev = l.next;
-    if (l.next) l.next->prev = l.prev;
-    l.next = nullptr;
-    l.prev = nullptr;
-}
+// A box's bounds begin, along a ray, within this share of the distance of where the box itself
+// is met, however the two were rounded.
+constexpr float kRoundingRoom = 1e-4f;
 
-// Few boxes answer a query: an insertion sort without the library's block moves.
-void sortByOrder(std::vector<BoxCollider*>& boxes, std::uint32_t (*order)(const BoxCollider*)) {
-    for (std::size_t i = 1; i < boxes.size(); ++i) {
-        BoxCollider* b = boxes[i];
-        const std::uint32_t key = order(b);
-        std::size_t j = i;
-        for (; j > 0 && order(boxes[j - 1]) > key; --j)
-            boxes[j] = boxes[j - 1];
-        boxes[j] = b;
+// Where along the ray the bounds begin: no point of them lies nearer.
+float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec3& inverseDir) {
+    float nearest = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (inverseDir[i] > 0.0f)
+            nearest = std::max(nearest, (lo[i] - origin[i]) * inverseDir[i]);
+        else if (inverseDir[i] < 0.0f)
+            nearest = std::max(nearest, (hi[i] - origin[i]) * inverseDir[i]);
     }
+    return nearest;
 }
 
 }  // namespace
 
-BroadPhase::BroadPhase() : buckets_(kBuckets * kLevels, nullptr) {}
+BroadPhase::BroadPhase() {
+    reserve(0);
+}
+
+bool BroadPhase::reserve(std::size_t boxes) {
+    makeRoom(found_, boxes);
+    makeRoom(placed_, boxes);
+    makeRoom(chunks_, boxes * kChunksPerBox);
+    const std::size_t fine = std::bit_ceil(std::max(kLeastBuckets, boxes));
+    if (fine - 1 == mask_[0]) return false;
+    for (const Placed& row : placed_) {
+        Entry& e = row.collider->grid_;
+        e.level = -1;
+        e.linked = 0;
+        e.placed = kNone;
+    }
+    placed_.clear();
+    heads_.assign(fine + kCoarseBuckets + 1, kNone);
+    chunks_.clear();
+    freeChunks_ = kNone;
+    mask_[0] = static_cast<std::uint32_t>(fine - 1);
+    mask_[1] = static_cast<std::uint32_t>(kCoarseBuckets - 1);
+    first_[1] = static_cast<std::uint32_t>(fine);
+    return true;
+}
 
 bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells) {
     // Written so that a NaN fails too.
     if (!(lo.x >= -kFarthest && hi.x <= kFarthest && lo.z >= -kFarthest && hi.z <= kFarthest))
         return false;
-    cells.x0 = static_cast<int>(std::floor(lo.x / kCellWidth[level]));
-    cells.x1 = static_cast<int>(std::floor(hi.x / kCellWidth[level]));
-    cells.z0 = static_cast<int>(std::floor(lo.z / kCellLength[level]));
-    cells.z1 = static_cast<int>(std::floor(hi.z / kCellLength[level]));
+    cells.x0 = cellOf(lo.x, kInverseWidth[level]);
+    cells.x1 = cellOf(hi.x, kInverseWidth[level]);
+    cells.z0 = cellOf(lo.z, kInverseLength[level]);
+    cells.z1 = cellOf(hi.z, kInverseLength[level]);
     return cells.x0 <= cells.x1 && cells.z0 <= cells.z1;
 }
 
-std::size_t BroadPhase::bucket(int level, int x, int z) {
+std::uint32_t BroadPhase::bucket(int level, int x, int z) const {
     const auto h =
         static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return static_cast<std::size_t>(level) * kBuckets + (h & (kBuckets - 1));
+    return first_[level] + (h & mask_[level]);
 }
 
-void BroadPhase::place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec3& hi) {
+std::uint32_t BroadPhase::newChunk() {
+    if (freeChunks_ == kNone) {
+        chunks_.emplace_back();
+        return static_cast<std::uint32_t>(chunks_.size() - 1);
+    }
+    const std::uint32_t c = freeChunks_;
+    freeChunks_ = chunks_[c].next;
+    return c;
+}
+
+void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
+    std::uint32_t head = heads_[b];
+    if (head == kNone || chunks_[head].used == kChunkRecords) {
+        const std::uint32_t c = newChunk();
+        chunks_[c].used = 0;
+        chunks_[c].next = head;
+        heads_[b] = head = c;
+    }
+    Chunk& chunk = chunks_[head];
+    const auto n = static_cast<std::uint32_t>(entry.linked++);
+    entry.links[n] = {b, head, chunk.used};
+    const OrientedBox& w = placed_[entry.placed].world;
+    chunk.records[chunk.used++] = {w.lo, w.hi, x, z, entry.x0, entry.z0, entry.placed, n};
+}
+
+// The bucket's newest record takes the freed slot.
+void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
+    const Entry::Link l = entry.links[n];
+    const std::uint32_t head = heads_[l.bucket];
+    Chunk& h = chunks_[head];
+    const std::uint32_t last = h.used - 1;
+    if (l.chunk != head || l.slot != last) {
+        const Record& moved = record(l) = h.records[last];
+        placed_[moved.box].collider->grid_.links[moved.link] = l;
+    }
+    if (--h.used > 0) return;
+    heads_[l.bucket] = h.next;
+    h.next = freeChunks_;
+    freeChunks_ = head;
+}
+
+void BroadPhase::addRow(BoxCollider& box, Entry& entry) {
+    entry.placed = static_cast<std::uint32_t>(placed_.size());
+    placed_.push_back({OrientedBox{}, &box, entry.order});
+}
+
+// The table's last row takes the freed one.
+void BroadPhase::dropRow(Entry& entry) {
+    const std::uint32_t row = entry.placed;
+    if (row == kNone) return;
+    if (row + 1 != placed_.size()) {
+        placed_[row] = placed_.back();
+        Entry& moved = placed_[row].collider->grid_;
+        moved.placed = row;
+        for (int i = 0; i < moved.linked; ++i)
+            record(moved.links[i]).box = row;
+    }
+    placed_.pop_back();
+    entry.placed = kNone;
+}
+
+void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world) {
+    if (entry.placed == kNone) addRow(box, entry);
+    placed_[entry.placed].world = world;
     Cells cells{};
     int level = 0;
-    while (level < kLevels && !(cellsOf(level, lo, hi, cells) && cells.count() <= kMostCells))
+    while (level < kLevels &&
+           !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
     const bool same = level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 &&
                                            cells.z0 == entry.z0 && cells.z1 == entry.z1);
-    if (level == entry.level && same) return;
-    takeOut(entry);
+    if (level == entry.level && same) {
+        // Still in the same cells: only the bounds moved.
+        for (int i = 0; i < entry.linked; ++i) {
+            Record& r = record(entry.links[i]);
+            r.lo = world.lo;
+            r.hi = world.hi;
+        }
+        return;
+    }
+    while (entry.linked > 0)
+        unlink(entry, static_cast<std::uint32_t>(--entry.linked));
     entry.level = level;
     if (level == kLevels) {
-        entry.links[0].owner = &box;
-        link(entry.links[0], huge_);
+        entry.x0 = entry.z0 = 0;
+        link(entry, static_cast<std::uint32_t>(heads_.size() - 1), 0, 0);
         return;
     }
     entry.x0 = cells.x0;
@@ -82,45 +182,74 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec
     entry.z0 = cells.z0;
     entry.z1 = cells.z1;
     for (int x = cells.x0; x <= cells.x1; ++x)
-        for (int z = cells.z0; z <= cells.z1; ++z) {
-            Entry::Link& l = entry.links[static_cast<std::size_t>(entry.linked++)];
-            l.owner = &box;
-            link(l, buckets_[bucket(level, x, z)]);
-        }
+        for (int z = cells.z0; z <= cells.z1; ++z)
+            link(entry, bucket(level, x, z), x, z);
 }
 
 void BroadPhase::takeOut(Entry& entry) {
-    if (entry.level == kLevels) unlink(entry.links[0]);
-    for (int i = 0; i < entry.linked; ++i)
-        unlink(entry.links[static_cast<std::size_t>(i)]);
+    while (entry.linked > 0)
+        unlink(entry, static_cast<std::uint32_t>(--entry.linked));
+    dropRow(entry);
     entry.level = -1;
-    entry.linked = 0;
 }
 
-void BroadPhase::collect(const Entry::Link* l, std::vector<BoxCollider*>& out) const {
-    for (; l; l = l->next) {
-        const Entry& e = l->owner->grid_;
-        if (e.seen == query_) continue;
-        e.seen = query_;
-        out.push_back(l->owner);
+bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
+    for (int level = 0; level < kLevels; ++level)
+        if (!cellsOf(level, lo, hi, cells[level]) || cells[level].count() > kMostQueryCells)
+            return false;
+    return true;
+}
+
+// A record in the grid answers from the cell that is the box's first one within the query.
+template <class Visit>
+void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
+                       Visit&& visit) const {
+    for (std::uint32_t c = heads_.back(); c != kNone; c = chunks_[c].next)
+        for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
+            if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi)) visit(r);
+    for (int level = 0; level < kLevels; ++level) {
+        const Cells& q = cells[level];
+        for (int x = q.x0; x <= q.x1; ++x)
+            for (int z = q.z0; z <= q.z1; ++z)
+                for (std::uint32_t c = heads_[bucket(level, x, z)]; c != kNone; c = chunks_[c].next)
+                    for (std::uint32_t i = 0; i < chunks_[c].used; ++i) {
+                        const Record& r = chunks_[c].records[i];
+                        if (boundsMeet(r.lo, r.hi, lo, hi) && r.x == x && r.z == z &&
+                            x == std::max(q.x0, r.x0) && z == std::max(q.z0, r.z0))
+                            visit(r);
+                    }
     }
 }
 
 bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*>& out) const {
     out.clear();
     Cells cells[kLevels]{};
-    for (int level = 0; level < kLevels; ++level)
-        if (!cellsOf(level, lo, hi, cells[level]) || cells[level].count() > kMostQueryCells)
-            return false;
-    ++query_;
-    collect(huge_, out);
-    for (int level = 0; level < kLevels; ++level) {
-        const Cells& c = cells[level];
-        for (int x = c.x0; x <= c.x1; ++x)
-            for (int z = c.z0; z <= c.z1; ++z)
-                collect(buckets_[bucket(level, x, z)], out);
-    }
-    sortByOrder(out, [](const BoxCollider* b) { return b->grid_.order; });
+    if (!queryCells(lo, hi, cells)) return false;
+    found_.clear();
+    visit(lo, hi, cells, [this](const Record& r) { found_.push_back(&placed_[r.box]); });
+    std::sort(found_.begin(), found_.end(),
+              [](const Placed* a, const Placed* b) { return a->order < b->order; });
+    for (const Placed* f : found_)
+        out.push_back(f->collider);
+    return true;
+}
+
+bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const {
+    Cells cells[kLevels]{};
+    if (!queryCells(ray.lo, ray.hi, cells)) return false;
+    Vec3 inverse(0.0f);
+    for (int i = 0; i < 3; ++i)
+        if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
+    visit(ray.lo, ray.hi, cells, [&](const Record& r) {
+        if (nearest.box && nearestAlong(r.lo, r.hi, ray.origin, inverse) >
+                               nearest.distance + kRoundingRoom * (1.0f + nearest.distance))
+            return;
+        // Whether it is a trigger is asked last: the game may make one at any time.
+        const Placed& row = placed_[r.box];
+        float t;
+        if (nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
+            nearest.take(t, row.order, *row.collider);
+    });
     return true;
 }
 

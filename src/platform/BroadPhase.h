@@ -1,14 +1,19 @@
 #pragma once
 // Where the boxes are, for the road: a grid of cells a lane wide and a few metres long, hashed
-// into a fixed table, so that a query looks only at the boxes near it. Boxes too big for a few of
-// those cells (the road's slabs) go to a coarser grid, and boxes too big for that to one list
-// every query looks at. A query answers every box whose bounds may meet its region (never fewer),
-// in the order the boxes were registered, so that an exact test over them finds what a walk over
-// every box would.
-#include <array>
+// into a table of buckets, so that a query looks only at the boxes near it. Boxes too big for a
+// few of those cells (the road's slabs) go to a coarser grid, and boxes too big for that to one
+// list every query looks at.
+//
+// The boxes in the grid sit side by side in one table with what a ray tests of them, and each
+// bucket keeps its boxes' bounds side by side, in chunks drawn from one store: a query rejects
+// the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
+// and give back chunks without asking for memory once the store has grown to the crowd. A box
+// over several cells answers once, from the first of its cells that the query covers. A ray
+// looks at no box whose bounds begin beyond the nearest hit it has found.
 #include <cstdint>
 #include <vector>
 
+#include "platform/BoxTests.h"
 #include "platform/Math.h"
 
 namespace varno {
@@ -18,6 +23,7 @@ class BoxCollider;
 class BroadPhase {
 public:
     static constexpr int kMostCells = 12;  // a box over more cells goes one level up
+    static constexpr std::uint32_t kNone = UINT32_MAX;
 
     // What a box keeps of its place. A copied box starts with none.
     struct Entry {
@@ -26,42 +32,85 @@ public:
         Entry& operator=(const Entry&) { return *this; }
 
         struct Link {
-            BoxCollider* owner = nullptr;
-            Link* next = nullptr;
-            Link** prev = nullptr;  // the pointer that points here
+            std::uint32_t bucket = 0;
+            std::uint32_t chunk = 0;
+            std::uint32_t slot = 0;
         };
-        std::array<Link, kMostCells> links{};
+        Link links[kMostCells]{};
         int linked = 0;
         int level = -1;                        // the grid it is in; kLevels: the list of huge ones
         int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // its cells there
         std::uint32_t order = 0;               // registration order
-        mutable std::uint64_t seen = 0;        // the last query that answered it
+        std::uint32_t placed = kNone;          // its row in the table of boxes in the grid
+    };
+
+    // A box in the grid as rays see it.
+    struct Placed {
+        OrientedBox world;
+        BoxCollider* collider;
+        std::uint32_t order;
     };
 
     BroadPhase();
     BroadPhase(const BroadPhase&) = delete;
     BroadPhase& operator=(const BroadPhase&) = delete;
 
-    void place(BoxCollider& box, Entry& entry, const Vec3& lo, const Vec3& hi);
+    // Room for this many boxes. A bigger table forgets every place: the caller places every box
+    // again.
+    bool reserve(std::size_t boxes);
+    void place(BoxCollider& box, Entry& entry, const OrientedBox& world);
     void takeOut(Entry& entry);
+    const std::vector<Placed>& placed() const { return placed_; }
 
-    // The boxes whose bounds may meet [lo, hi], in registration order. False when the region
-    // covers too many cells to be worth it: the caller walks every box instead.
+    // The boxes whose bounds meet [lo, hi], in registration order. False when the region covers
+    // too many cells to be worth it: the caller walks every box instead.
     bool gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*>& out) const;
+    // The first box the ray meets, as the walk over every box would find it. False when the
+    // ray's bounds cover too many cells: the caller walks every box instead.
+    bool firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const;
 
 private:
     static constexpr int kLevels = 2;
+    static constexpr int kChunkRecords = 8;
     struct Cells {
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
     };
-    static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
-    static std::size_t bucket(int level, int x, int z);
-    void collect(const Entry::Link* link, std::vector<BoxCollider*>& out) const;
+    // A box's bounds in one of its cells, with what a query needs to answer it once.
+    struct Record {
+        Vec3 lo, hi;
+        int x, z;            // the cell this record is for
+        int x0, z0;          // the box's first cell
+        std::uint32_t box;   // its row in the table
+        std::uint32_t link;  // which of the box's links points here
+    };
+    // The newest chunk of a bucket heads it; only the head may be part full.
+    struct Chunk {
+        Record records[kChunkRecords];
+        std::uint32_t used = 0;
+        std::uint32_t next = kNone;
+    };
 
-    std::vector<Entry::Link*> buckets_;  // both levels' tables, one after the other
-    Entry::Link* huge_ = nullptr;
-    mutable std::uint64_t query_ = 0;
+    static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
+    bool queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const;
+    std::uint32_t bucket(int level, int x, int z) const;
+    void link(Entry& entry, std::uint32_t bucket, int x, int z);
+    void unlink(Entry& entry, std::uint32_t link);
+    Record& record(const Entry::Link& l) { return chunks_[l.chunk].records[l.slot]; }
+    std::uint32_t newChunk();
+    void addRow(BoxCollider& box, Entry& entry);
+    void dropRow(Entry& entry);
+    // Calls visit on each record that answers the region, each box once.
+    template <class Visit>
+    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], Visit&& visit) const;
+
+    std::vector<Placed> placed_;
+    std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
+    std::vector<Chunk> chunks_;
+    std::uint32_t freeChunks_ = kNone;
+    std::uint32_t first_[kLevels]{};  // where each level's table starts
+    std::uint32_t mask_[kLevels]{};
+    mutable std::vector<const Placed*> found_;
 };
 
 }  // namespace varno

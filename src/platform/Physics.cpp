@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Room.h"
 
 namespace varno {
 
@@ -14,17 +15,34 @@ VARNO_REGISTER(BoxCollider)
 
 namespace {
 constexpr std::size_t kContactRoom = 64;
-BoxCollider::World computeWorld(const BoxCollider& c);
 }  // namespace
 
+// A box whose object only moved (its turn and scale, and those of its parents, as they were)
+// keeps its axes, half sizes and extent: only its centre is computed again.
 const BoxCollider::World& BoxCollider::world() const {
-    if (changed()) {
-        kept_.world = computeWorld(*this);
+    if (!changed()) return kept_.world;
+    const glm::mat4& m = gameObject().localToWorld();
+    const glm::mat3 basis(m);
+    World& w = kept_.world;
+    if (!kept_.computed || basis != kept_.basis || kept_.center != center || kept_.size != size) {
+        kept_.extent = Vec3(0.0f);
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 axis(m[i]);
+            const float len = glm::length(axis);
+            w.axes[i] = len > 1e-9f ? axis / len : Vec3(0.0f);
+            w.half[i] = std::abs(size[i]) * 0.5f * len;
+            kept_.extent += glm::abs(w.axes[i]) * w.half[i];
+        }
+        kept_.basis = basis;
         kept_.center = center;
         kept_.size = size;
-        kept_.stale = false;
+        kept_.computed = true;
     }
-    return kept_.world;
+    w.centre = Vec3(m * Vec4(center, 1.0f));
+    w.lo = w.centre - kept_.extent;
+    w.hi = w.centre + kept_.extent;
+    kept_.stale = false;
+    return w;
 }
 
 const std::string& RaycastHit::tag() const {
@@ -36,63 +54,8 @@ namespace {
 
 using WorldBox = BoxCollider::World;
 
-WorldBox computeWorld(const BoxCollider& c) {
-    const glm::mat4 m = c.gameObject().localToWorld();
-    WorldBox b;
-    b.centre = Vec3(m * Vec4(c.center, 1.0f));
-    Vec3 extent(0.0f);
-    for (int i = 0; i < 3; ++i) {
-        const Vec3 axis(m[i]);
-        const float len = glm::length(axis);
-        b.axes[i] = len > 1e-9f ? axis / len : Vec3(0.0f);
-        b.half[i] = std::abs(c.size[i]) * 0.5f * len;
-        extent += glm::abs(b.axes[i]) * b.half[i];
-    }
-    b.lo = b.centre - extent;
-    b.hi = b.centre + extent;
-    return b;
-}
-
 bool usable(const BoxCollider* c) {
     return c->gameObject().activeInHierarchy();
-}
-
-// Whether the segment from a to b can touch the world-aligned bounds at all.
-bool segmentNear(const WorldBox& w, const Vec3& a, const Vec3& b) {
-    const Vec3 lo = glm::min(a, b), hi = glm::max(a, b);
-    return lo.x <= w.hi.x && hi.x >= w.lo.x && lo.y <= w.hi.y && hi.y >= w.lo.y && lo.z <= w.hi.z &&
-           hi.z >= w.lo.z;
-}
-
-// Slab test in the box's frame; false when the ray starts inside.
-bool rayBox(const WorldBox& b, const Vec3& origin, const Vec3& dir, float maxDistance, float& t) {
-    const Vec3 rel = origin - b.centre;
-    float tmin = 0.0f, tmax = maxDistance;
-    bool inside = true;
-    for (int i = 0; i < 3; ++i) {
-        const float o = glm::dot(rel, b.axes[i]);
-        const float d = glm::dot(dir, b.axes[i]);
-        if (std::abs(o) > b.half[i]) inside = false;
-        if (std::abs(d) < 1e-9f) {
-            // A ray that runs along a face (a sensor level with the road's top) only grazes it.
-            if (std::abs(o) >= b.half[i] - 1e-5f) return false;
-            continue;
-        }
-        float t1 = (-b.half[i] - o) / d, t2 = (b.half[i] - o) / d;
-        if (t1 > t2) std::swap(t1, t2);
-        tmin = std::max(tmin, t1);
-        tmax = std::min(tmax, t2);
-        if (tmin > tmax) return false;
-    }
-    if (inside) return false;
-    t = tmin;
-    return true;
-}
-
-// The boxes' world-aligned bounds overlap: the game's boxes barely rotate.
-bool overlap(const WorldBox& a, const WorldBox& b) {
-    return a.lo.x <= b.hi.x && a.hi.x >= b.lo.x && a.lo.y <= b.hi.y && a.hi.y >= b.lo.y &&
-           a.lo.z <= b.hi.z && a.hi.z >= b.lo.z;
 }
 
 void notify(BoxCollider& self, BoxCollider& other) {
@@ -105,51 +68,66 @@ void notify(BoxCollider& self, BoxCollider& other) {
 
 bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                       RaycastHit& hit) const {
-    const float len = glm::length(direction);
-    if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
-    const Vec3 end = origin + direction / len * maxDistance;
-    const bool found = firstHit(near(glm::min(origin, end), glm::max(origin, end)), origin,
-                                direction, maxDistance, hit);
+    Ray ray;
+    if (!makeRay(origin, direction, maxDistance, ray)) return false;
+    NearestHit<BoxCollider> nearest(ray.length);
+    if (!broadPhase_) {
+        walk(colliders_, ray, nearest);
+    } else {
+        bringUpToDate();
+        if (!grid_.firstAlong(ray, nearest)) walk(colliders_, ray, nearest);
+    }
+    const bool found = finish(ray, nearest, hit);
     if (watch_) watch_(origin, direction, maxDistance, found, hit);
     return found;
 }
 
 bool Physics::raycastEveryBox(const Vec3& origin, const Vec3& direction, float maxDistance,
                               RaycastHit& hit) const {
-    return firstHit(colliders_, origin, direction, maxDistance, hit);
+    Ray ray;
+    if (!makeRay(origin, direction, maxDistance, ray)) return false;
+    NearestHit<BoxCollider> nearest(ray.length);
+    walk(colliders_, ray, nearest);
+    return finish(ray, nearest, hit);
 }
 
-// Every box the broad phase may not skip, in registration order: the walk over them then meets
-// the boxes in the order a walk over all of them would.
+bool Physics::makeRay(const Vec3& origin, const Vec3& direction, float maxDistance, Ray& ray) {
+    const float len = glm::length(direction);
+    if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
+    ray.origin = origin;
+    ray.dir = direction / len;
+    ray.length = maxDistance;
+    const Vec3 end = origin + ray.dir * maxDistance;
+    ray.lo = glm::min(origin, end);
+    ray.hi = glm::max(origin, end);
+    return true;
+}
+
+void Physics::walk(const std::vector<BoxCollider*>& boxes, const Ray& ray,
+                   NearestHit<BoxCollider>& nearest) {
+    for (BoxCollider* c : boxes) {
+        if (c->isTrigger || !usable(c)) continue;
+        const WorldBox& w = c->world();
+        float t;
+        if (boundsMeet(w.lo, w.hi, ray.lo, ray.hi) && nearest.nearer(w, ray, c->grid_.order, t))
+            nearest.take(t, c->grid_.order, *c);
+    }
+}
+
+bool Physics::finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, RaycastHit& hit) {
+    if (!nearest.box) return false;
+    hit.collider = nearest.box;
+    hit.distance = nearest.distance;
+    hit.point = ray.origin + ray.dir * nearest.distance;
+    hit.object = &nearest.box->gameObject();
+    return true;
+}
+
+// Every box the broad phase may not skip, in registration order.
 const std::vector<BoxCollider*>& Physics::near(const Vec3& lo, const Vec3& hi) const {
     if (!broadPhase_) return colliders_;
     bringUpToDate();
     return grid_.gather(lo, hi, nearby_) ? nearby_ : colliders_;
-}
-
-bool Physics::firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origin,
-                       const Vec3& direction, float maxDistance, RaycastHit& hit) const {
-    const float len = glm::length(direction);
-    if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
-    const Vec3 dir = direction / len;
-    bool found = false;
-    float best = maxDistance;
-    for (BoxCollider* c : boxes) {
-        if (c->isTrigger || !usable(c)) continue;
-        float t;
-        const WorldBox& w = c->world();
-        if (!segmentNear(w, origin, origin + dir * best)) continue;
-        if (rayBox(w, origin, dir, best, t) && (!found || t < best)) {
-            found = true;
-            best = t;
-            hit.collider = c;
-        }
-    }
-    if (!found) return false;
-    hit.distance = best;
-    hit.point = origin + dir * best;
-    hit.object = &hit.collider->gameObject();
-    return true;
 }
 
 // The boxes that moved or were switched on or off since the last query take their new cells;
@@ -157,25 +135,37 @@ bool Physics::firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origi
 void Physics::bringUpToDate() const {
     for (BoxCollider* c : queue_) {
         c->kept_.queued = false;
-        if (usable(c)) {
-            const WorldBox& w = c->world();
-            grid_.place(*c, c->grid_, w.lo, w.hi);
-        } else {
-            grid_.takeOut(c->grid_);
-        }
+        if (usable(c))
+            place(*c);
+        else
+            takeOut(*c);
     }
     queue_.clear();
 }
 
+void Physics::place(BoxCollider& c) const {
+    grid_.place(c, c.grid_, c.world());
+}
+
+void Physics::takeOut(BoxCollider& c) const {
+    grid_.takeOut(c.grid_);
+}
+
 void Physics::detectContacts() {
+    bringUpToDate();
+    bodies_.clear();
+    for (const BroadPhase::Placed& row : grid_.placed())
+        if (row.collider->body) bodies_.push_back(row.collider);
+    std::sort(bodies_.begin(), bodies_.end(), [](const BoxCollider* a, const BoxCollider* b) {
+        return a->grid_.order < b->grid_.order;
+    });
     scratch_.clear();
-    for (BoxCollider* a : colliders_) {
-        if (!a->body || !usable(a)) continue;
+    for (BoxCollider* a : bodies_) {
         const WorldBox& wa = a->world();
         for (BoxCollider* b : near(wa.lo, wa.hi)) {
             if (b == a || !(a->isTrigger || b->isTrigger) || !usable(b)) continue;
             if (b->body && b < a) continue;  // a pair of bodies is seen once
-            if (overlap(wa, b->world())) scratch_.emplace_back(a, b);
+            if (boundsMeet(wa.lo, wa.hi, b->world().lo, b->world().hi)) scratch_.emplace_back(a, b);
         }
     }
     for (auto& pair : scratch_) {
@@ -209,18 +199,24 @@ void Physics::moved(BoxCollider& c) {
 }
 
 void Physics::noticeResizes() {
-    for (BoxCollider* c : colliders_)
-        if (c->kept_.center != c->center || c->kept_.size != c->size) moved(*c);
+    for (const BroadPhase::Placed& row : grid_.placed()) {
+        BoxCollider& c = *row.collider;
+        if (c.kept_.center != c.center || c.kept_.size != c.size) moved(c);
+    }
 }
 
 void Physics::add(BoxCollider* c) {
     colliders_.push_back(c);
     c->gameObject().colliders_.push_back(c);
     c->grid_.order = registered_++;
-    // Room for every box in the list of those to bring up to date and in a query's answer, and
-    // for the contacts of a drive, so that a frame allocates nothing.
-    queue_.reserve(colliders_.size());
-    nearby_.reserve(colliders_.size());
+    // Room for every box in the lists of those to bring up to date, in the grid and in a query's
+    // answer, and for the contacts of a drive, so that a frame allocates nothing.
+    makeRoom(queue_, colliders_.size());
+    makeRoom(nearby_, colliders_.size());
+    makeRoom(bodies_, colliders_.size());
+    if (grid_.reserve(colliders_.size()))
+        for (BoxCollider* each : colliders_)
+            moved(*each);
     if (touching_.capacity() < kContactRoom) {
         touching_.reserve(kContactRoom);
         scratch_.reserve(kContactRoom);
@@ -229,7 +225,7 @@ void Physics::add(BoxCollider* c) {
 }
 
 void Physics::remove(BoxCollider* c) {
-    grid_.takeOut(c->grid_);
+    takeOut(*c);
     if (c->kept_.queued) std::erase(queue_, c);
     c->kept_.queued = false;
     std::erase(c->gameObject().colliders_, c);

@@ -22,13 +22,7 @@ public:
     // A moving body: trigger contacts are looked for between a body and every other collider.
     bool body = false;
 
-    // The box in the world: centre, unit axes, half sizes, and its world-aligned bounds.
-    struct World {
-        Vec3 centre{0.0f};
-        glm::mat3 axes{1.0f};
-        Vec3 half{0.0f};
-        Vec3 lo{0.0f}, hi{0.0f};
-    };
+    using World = OrientedBox;
     // Computed again only when its object (or a parent) moved or the box changed, so the many
     // rays of a frame share one computation per box.
     const World& world() const;
@@ -43,8 +37,11 @@ private:
         Kept& operator=(const Kept&) { return *this; }
         World world;
         Vec3 center{0.0f}, size{0.0f};  // those the world was computed with
-        bool stale = true;              // its object moved since
-        bool queued = false;            // in the physics' list of boxes to bring up to date
+        glm::mat3 basis{1.0f};          // the turn and scale it was computed with
+        Vec3 extent{0.0f};              // half the size of its bounds
+        bool computed = false;
+        bool stale = true;    // its object moved since
+        bool queued = false;  // in the physics' list of boxes to bring up to date
     };
     bool changed() const { return kept_.stale || kept_.center != center || kept_.size != size; }
     mutable Kept kept_;
@@ -86,7 +83,8 @@ public:
 
     // The engine tells of every box that moved (its object or a parent).
     void moved(BoxCollider& c);
-    // Boxes resized between frames (by the console, a test) are found at the frame's start.
+    // Boxes resized between frames (by the console, a test) are found at the frame's start; a
+    // box switched off is looked at again as it is switched on.
     void noticeResizes();
 
     // Colliders are registered by the engine as objects come and go.
@@ -95,16 +93,22 @@ public:
     const std::vector<BoxCollider*>& colliders() const { return colliders_; }
 
 private:
+    static bool makeRay(const Vec3& origin, const Vec3& direction, float maxDistance, Ray& ray);
+    static void walk(const std::vector<BoxCollider*>& boxes, const Ray& ray,
+                     NearestHit<BoxCollider>& nearest);
+    static bool finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, RaycastHit& hit);
+
     void bringUpToDate() const;
+    void place(BoxCollider& c) const;
+    void takeOut(BoxCollider& c) const;
     const std::vector<BoxCollider*>& near(const Vec3& lo, const Vec3& hi) const;
-    bool firstHit(const std::vector<BoxCollider*>& boxes, const Vec3& origin, const Vec3& direction,
-                  float maxDistance, RaycastHit& hit) const;
 
     std::vector<BoxCollider*> colliders_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> touching_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> scratch_;
     mutable std::vector<BoxCollider*> queue_;   // moved since the last query
     mutable std::vector<BoxCollider*> nearby_;  // a query's candidates
+    std::vector<BoxCollider*> bodies_;          // a step's bodies, in registration order
     mutable BroadPhase grid_;
     std::uint32_t registered_ = 0;
     RayWatch watch_;

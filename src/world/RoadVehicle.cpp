@@ -8,6 +8,10 @@
 
 namespace varno {
 
+float farEdgeOf(const TrafficGenerator* trafic) {
+    return trafic ? trafic->farEdge : TrafficGenerator::kFarEdge;
+}
+
 void creditKill(CarMovement* car) {
     if (!car) return;
     car->SetMissionKill();

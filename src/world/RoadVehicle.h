@@ -8,6 +8,9 @@ namespace varno {
 
 class TrafficGenerator;
 
+// How far ahead of the car traffic is recycled, as its generator sets it.
+float farEdgeOf(const TrafficGenerator* trafic);
+
 // The three calls on the player's car, in this order, when a vehicle dies because of the player.
 void creditKill(CarMovement* car);
 
@@ -53,7 +56,7 @@ void testEdgesAndPowers(Vehicle& v, float behind) {
         v.noblast = true;
         v.Destroy();
     }
-    if (p.z > 130.0f) {
+    if (p.z > farEdgeOf(v.trafic)) {
         v.noblast = true;
         v.Destroy();
     }

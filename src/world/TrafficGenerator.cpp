@@ -4,9 +4,9 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
+#include "platform/Pool.h"
 #include "profile/ProfileKeys.h"
 #include "world/PoliceCar.h"
-#include "platform/Pool.h"
 
 namespace varno {
 namespace {
@@ -37,10 +37,10 @@ bool firstActive(const std::vector<GameObject*>& pool) {
 }  // namespace
 
 void TrafficGenerator::reflect(ClassBuilder<TrafficGenerator>& c) {
-    VARNO_FIELDS(c, poolAmount, poolAmount1, traffic1, trafficList1, traffic2, trafficList2,
-                 traffic3, trafficList3, traffic4, trafficList4, coins, coinsList, trafficBlast,
-                 trafficBlastList, energy, energyList, jet, jetList, bike, bikeList, monster,
-                 monsterList, tank, tankList, policeCar, policeCarList, dist, car, posx,
+    VARNO_FIELDS(c, poolAmount, poolAmount1, farEdge, traffic1, trafficList1, traffic2,
+                 trafficList2, traffic3, trafficList3, traffic4, trafficList4, coins, coinsList,
+                 trafficBlast, trafficBlastList, energy, energyList, jet, jetList, bike, bikeList,
+                 monster, monsterList, tank, tankList, policeCar, policeCarList, dist, car, posx,
                  countEnergy, countpower, policecount, powerStatus, powerStatus1, powerStatus2,
                  powerStatus3, nop, AssitNop, audio, policesiren);
     VARNO_OPS(c, GenerateTraffic, TrafficPosition, policeCreate);

@@ -20,6 +20,10 @@ class TrafficGenerator : public Behaviour {
 public:
     int poolAmount = 10;  // scene: copies per traffic pool and of the blast
     int poolAmount1 = 1;  // scene: copies of the coin row
+    // Traffic beyond this depth ahead is taken off the road (a benchmark spreads bigger pools
+    // over a longer road).
+    float farEdge = kFarEdge;
+    static constexpr float kFarEdge = 130.0f;
     GameObject* traffic1 = nullptr;
     std::vector<GameObject*> trafficList1;
     GameObject* traffic2 = nullptr;

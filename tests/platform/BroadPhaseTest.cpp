@@ -184,5 +184,34 @@ TEST_F(BroadPhaseTest, SeededShufflesAnswerAsEveryBox) {
     EXPECT_GT(hits, 500) << "the rays should meet cars, not only empty road";
 }
 
+// A crowd piled on a few cells, as the biggest pools make it: thousands of boxes (more than the
+// first table holds, so it grows while they are made), many in every cell and overlapping, rays
+// that start inside some of them; then a part of the crowd leaves in no order and the rest moves.
+TEST_F(BroadPhaseTest, ACrowdPiledOnAFewCellsAnswersAsEveryBox) {
+    std::minstd_rand rng(5);
+    std::uniform_real_distribution<float> lane(-3.0f, 3.0f), depth(0.0f, 40.0f), unit(0, 1);
+    std::vector<BoxCollider*> crowd;
+    for (int i = 0; i < 5000; ++i)
+        crowd.push_back(&box({lane(rng), 0.3f * unit(rng), depth(rng)},
+                             {0.6f + unit(rng), 1.0f, 1.5f + 3.0f * unit(rng)}));
+    const auto rays = [&](int n) {
+        for (int i = 0; i < n && !HasFatalFailure(); ++i) {
+            const Vec3 from{lane(rng), 0.3f, depth(rng)};
+            expectSameAnswer(engine.physics(), from, {0, 0, 1}, 4.0f);
+            expectSameAnswer(engine.physics(), from, {0, 0, -1}, 9.0f);
+            expectSameAnswer(engine.physics(), from, {unit(rng) - 0.5f, 0.0f, 1.0f}, 6.0f);
+        }
+    };
+    rays(200);
+    for (BoxCollider* c : crowd)
+        if (rng() % 3 == 0)
+            c->gameObject().setActive(false);
+        else if (rng() % 2 == 0)
+            c->gameObject().translate({0.0f, 0.0f, unit(rng) - 0.5f});
+    rays(200);
+    step();
+    rays(100);
+}
+
 }  // namespace
 }  // namespace varno::test

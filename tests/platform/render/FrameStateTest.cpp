@@ -84,6 +84,54 @@ INSTANTIATE_TEST_SUITE_P(
                       TailCase{"a tail in time grown lets it grow", 0.9f, 6.0f, 3, 10.0f, 1.0f}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// A window of 10 ms frames with a late tail: a step down is due.
+void lateTail(RenderScale& scale) {
+    frames(scale, RenderScale::kWindow - 3, 10.0f);
+    frames(scale, 3, 25.0f);
+}
+
+// The window after a step down taken for a late tail at 10 ms a frame: its frames at afterMs, the
+// same late tail among them, so a step down kept is followed by the next.
+struct AfterStepCase {
+    const char* what;
+    float afterMs;
+    float expected;
+};
+
+class RenderScaleAfterStep : public ::testing::TestWithParam<AfterStepCase> {};
+
+TEST_P(RenderScaleAfterStep, AStepDownThatSlowsTheFramesIsTakenBack) {
+    const AfterStepCase& c = GetParam();
+    RenderScale scale(true);
+    lateTail(scale);
+    ASSERT_FLOAT_EQ(scale.scale(), 0.9f);
+    frames(scale, RenderScale::kWindow - 3, c.afterMs);
+    frames(scale, 3, 25.0f);
+    EXPECT_FLOAT_EQ(scale.scale(), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderScaleAfterStep,
+    ::testing::Values(AfterStepCase{"stretching cost more than it spared", 13.0f, 1.0f},
+                      AfterStepCase{"a little slower is the machine's noise", 10.4f, 0.8f},
+                      AfterStepCase{"faster frames keep the smaller size", 7.0f, 0.8f}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(RenderScale, AStepTakenBackIsTriedAgainOnlyAfterAHoldThatDoubles) {
+    RenderScale scale(true);
+    int hold = RenderScale::kFirstHold;
+    for (int attempt = 0; attempt < 3; ++attempt, hold *= 2) {
+        lateTail(scale);
+        ASSERT_FLOAT_EQ(scale.scale(), 0.9f) << "attempt " << attempt;
+        frames(scale, RenderScale::kWindow, 13.0f);
+        ASSERT_FLOAT_EQ(scale.scale(), 1.0f) << "attempt " << attempt << " taken back";
+        for (int i = 0; i < hold - 1; ++i)
+            lateTail(scale);
+        EXPECT_FLOAT_EQ(scale.scale(), 1.0f)
+            << "attempt " << attempt << ": late tails wait out " << hold << " windows";
+    }
+}
+
 TEST(RenderScale, OffAScaleOfOneWhateverTheFrames) {
     RenderScale scale(false);
     frames(scale, RenderScale::kWindow * 4, 100.0f);

@@ -1,0 +1,81 @@
+#pragma once
+// The exact tests of a ray against a box, shared by the walk over every box and the grid, so that
+// both answer alike bit for bit.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "platform/Math.h"
+
+namespace varno {
+
+// A box in the world: centre, unit axes, half sizes, and its world-aligned bounds.
+struct OrientedBox {
+    Vec3 centre{0.0f};
+    glm::mat3 axes{1.0f};
+    Vec3 half{0.0f};
+    Vec3 lo{0.0f}, hi{0.0f};
+};
+
+// A ray: its origin, unit direction, length and the bounds of the segment.
+struct Ray {
+    Vec3 origin{0.0f}, dir{0.0f};
+    float length = 0.0f;
+    Vec3 lo{0.0f}, hi{0.0f};
+};
+
+// Whether the world-aligned bounds [alo, ahi] and [blo, bhi] meet.
+inline bool boundsMeet(const Vec3& alo, const Vec3& ahi, const Vec3& blo, const Vec3& bhi) {
+    return alo.x <= bhi.x && ahi.x >= blo.x && alo.y <= bhi.y && ahi.y >= blo.y && alo.z <= bhi.z &&
+           ahi.z >= blo.z;
+}
+
+// Slab test in the box's frame; false when the ray starts inside.
+inline bool rayMeetsBox(const OrientedBox& b, const Ray& ray, float& t) {
+    const Vec3 rel = ray.origin - b.centre;
+    float tmin = 0.0f, tmax = ray.length;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        const float o = glm::dot(rel, b.axes[i]);
+        const float d = glm::dot(ray.dir, b.axes[i]);
+        if (std::abs(o) > b.half[i]) inside = false;
+        if (std::abs(d) < 1e-9f) {
+            // A ray that runs along a face (a sensor level with the road's top) only grazes it.
+            if (std::abs(o) >= b.half[i] - 1e-5f) return false;
+            continue;
+        }
+        float t1 = (-b.half[i] - o) / d, t2 = (b.half[i] - o) / d;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (inside) return false;
+    t = tmin;
+    return true;
+}
+
+// The nearest box met so far along a ray; of boxes met at the same distance, the one registered
+// first.
+template <class Box>
+struct NearestHit {
+    float distance;
+    std::uint32_t order = 0;
+    Box* box = nullptr;
+
+    explicit NearestHit(float length) : distance(length) {}
+    // Whether the ray meets the box, known to meet the segment's bounds, nearer than the best so
+    // far, or as near and registered first; and where.
+    bool nearer(const OrientedBox& w, const Ray& ray, std::uint32_t boxOrder, float& t) const {
+        if (!rayMeetsBox(w, ray, t)) return false;
+        return !box || t < distance || (t == distance && boxOrder < order);
+    }
+    void take(float t, std::uint32_t boxOrder, Box& b) {
+        distance = t;
+        order = boxOrder;
+        box = &b;
+    }
+};
+
+}  // namespace varno
