@@ -12,7 +12,8 @@ namespace {
 // The fine cells are the lanes' spacing by about a car; the coarse ones hold a slab of the road
 // in a few.
 constexpr float kInverseWidth[] = {1.0f / 1.4f, 1.0f / 32.0f};
-constexpr float kInverseLength[] = {1.0f / 4.0f, 1.0f / 32.0f};
+constexpr float kCellLength[] = {4.0f, 32.0f};
+constexpr float kInverseLength[] = {1.0f / kCellLength[0], 1.0f / kCellLength[1]};
 // The fine table is sized by the boxes; the coarse one holds only the road's slabs.
 constexpr std::size_t kLeastBuckets = 4096;
 constexpr std::size_t kCoarseBuckets = 256;
@@ -111,7 +112,7 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     const auto n = static_cast<std::uint32_t>(entry.linked++);
     entry.links[n] = {b, head, chunk.used};
     const OrientedBox& w = placed_[entry.placed].world;
-    chunk.records[chunk.used++] = {w.lo, w.hi, x, z, entry.x0, entry.z0, entry.placed, n};
+    chunk.records[chunk.used++] = {w.lo, w.hi, x, z, entry.x0, entry.z0, entry.z1, entry.placed, n};
 }
 
 // The bucket's newest record takes the freed slot.
@@ -200,24 +201,32 @@ bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLeve
     return true;
 }
 
-// A record in the grid answers from the cell that is the box's first one within the query.
-template <class Visit>
+// A record in the grid answers from the cell that is the box's first one within the query, or,
+// for a walk toward lower z, its last one along z: the walk meets each box first where its bounds
+// begin.
+template <class Visit, class Beyond>
 void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
-                       Visit&& visit) const {
+                       bool descending, Visit&& visit, Beyond&& beyond) const {
     for (std::uint32_t c = heads_.back(); c != kNone; c = chunks_[c].next)
         for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
             if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi)) visit(r);
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = kLevels - 1; level >= 0; --level) {
         const Cells& q = cells[level];
-        for (int x = q.x0; x <= q.x1; ++x)
-            for (int z = q.z0; z <= q.z1; ++z)
+        const int step = descending ? -1 : 1;
+        const int from = descending ? q.z1 : q.z0, to = descending ? q.z0 : q.z1;
+        for (int z = from; z != to + step; z += step) {
+            if (z != from && beyond(level, z)) break;
+            for (int x = q.x0; x <= q.x1; ++x)
                 for (std::uint32_t c = heads_[bucket(level, x, z)]; c != kNone; c = chunks_[c].next)
                     for (std::uint32_t i = 0; i < chunks_[c].used; ++i) {
                         const Record& r = chunks_[c].records[i];
+                        const int answering =
+                            descending ? std::min(q.z1, r.z1) : std::max(q.z0, r.z0);
                         if (boundsMeet(r.lo, r.hi, lo, hi) && r.x == x && r.z == z &&
-                            x == std::max(q.x0, r.x0) && z == std::max(q.z0, r.z0))
+                            x == std::max(q.x0, r.x0) && z == answering)
                             visit(r);
                     }
+        }
     }
 }
 
@@ -226,7 +235,9 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     Cells cells[kLevels]{};
     if (!queryCells(lo, hi, cells)) return false;
     found_.clear();
-    visit(lo, hi, cells, [this](const Record& r) { found_.push_back(&placed_[r.box]); });
+    visit(
+        lo, hi, cells, false, [this](const Record& r) { found_.push_back(&placed_[r.box]); },
+        [](int, int) { return false; });
     std::sort(found_.begin(), found_.end(),
               [](const Placed* a, const Placed* b) { return a->order < b->order; });
     for (const Placed* f : found_)
@@ -240,16 +251,29 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     Vec3 inverse(0.0f);
     for (int i = 0; i < 3; ++i)
         if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
-    visit(ray.lo, ray.hi, cells, [&](const Record& r) {
-        if (nearest.box && nearestAlong(r.lo, r.hi, ray.origin, inverse) >
-                               nearest.distance + kRoundingRoom * (1.0f + nearest.distance))
-            return;
-        // Whether it is a trigger is asked last: the game may make one at any time.
-        const Placed& row = placed_[r.box];
-        float t;
-        if (nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
-            nearest.take(t, row.order, *row.collider);
-    });
+    const auto farther = [&nearest](float begins) {
+        return nearest.box && begins > nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
+    };
+    const bool descending = inverse.z < 0.0f;
+    // Where along the ray the boxes answering from a cell begin at the nearest: the cell's near
+    // side, with room for the rounding of the cell a box was put in.
+    const auto beyond = [&](int level, int z) {
+        if (inverse.z == 0.0f) return false;
+        const float side = static_cast<float>(descending ? z + 1 : z) * kCellLength[level];
+        const float room = kRoundingRoom * (1.0f + std::abs(side));
+        return farther((side + (descending ? room : -room) - ray.origin.z) * inverse.z);
+    };
+    visit(
+        ray.lo, ray.hi, cells, descending,
+        [&](const Record& r) {
+            if (farther(nearestAlong(r.lo, r.hi, ray.origin, inverse))) return;
+            // Whether it is a trigger is asked last: the game may make one at any time.
+            const Placed& row = placed_[r.box];
+            float t;
+            if (nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
+                nearest.take(t, row.order, *row.collider);
+        },
+        beyond);
     return true;
 }
 

@@ -80,7 +80,7 @@ private:
     struct Record {
         Vec3 lo, hi;
         int x, z;            // the cell this record is for
-        int x0, z0;          // the box's first cell
+        int x0, z0, z1;      // the box's first cell, and its last along z
         std::uint32_t box;   // its row in the table
         std::uint32_t link;  // which of the box's links points here
     };
@@ -100,9 +100,12 @@ private:
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
-    // Calls visit on each record that answers the region, each box once.
-    template <class Visit>
-    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], Visit&& visit) const;
+    // Calls visit on each record that answers the region, each box once, the cells taken along
+    // z, toward lower z when descending; stops a level's walk at the first cell `beyond` says no
+    // box from it on can matter.
+    template <class Visit, class Beyond>
+    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
+               Visit&& visit, Beyond&& beyond) const;
 
     std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
