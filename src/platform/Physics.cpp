@@ -60,7 +60,7 @@ bool usable(const BoxCollider* c) {
 
 void notify(BoxCollider& self, BoxCollider& other) {
     for (const auto& comp : self.gameObject().components())
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->isActiveAndEnabled())
+        if (Behaviour* b = comp->asBehaviour(); b && b->isActiveAndEnabled())
             b->onTriggerEnter(other);
 }
 
