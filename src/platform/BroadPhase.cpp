@@ -64,6 +64,8 @@ bool BroadPhase::reserve(std::size_t boxes) {
         e.placed = kNone;
     }
     placed_.clear();
+    for (Reach& r : reach_)
+        r = Reach{};
     heads_.assign(fine + kCoarseBuckets + 1, kNone);
     chunks_.clear();
     freeChunks_ = kNone;
@@ -159,6 +161,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
     while (level < kLevels &&
            !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
+    reach_[level].widen(world.lo, world.hi);
     const bool same = level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 &&
                                            cells.z0 == entry.z0 && cells.z1 == entry.z1);
     if (level == entry.level && same) {
@@ -194,10 +197,24 @@ void BroadPhase::takeOut(Entry& entry) {
     entry.level = -1;
 }
 
+// A NaN never widens the reach: no box with one in its bounds meets anything.
+void BroadPhase::Reach::widen(const Vec3& boxLo, const Vec3& boxHi) {
+    for (int i = 0; i < 3; ++i) {
+        if (boxLo[i] < lo[i]) lo[i] = boxLo[i];
+        if (boxHi[i] > hi[i]) hi[i] = boxHi[i];
+    }
+}
+
+// A level no box of which can meet the region has no cells to look at.
 bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
-    for (int level = 0; level < kLevels; ++level)
+    for (int level = 0; level < kLevels; ++level) {
+        if (!boundsMeet(reach_[level].lo, reach_[level].hi, lo, hi)) {
+            cells[level] = {0, -1, 0, -1};
+            continue;
+        }
         if (!cellsOf(level, lo, hi, cells[level]) || cells[level].count() > kMostQueryCells)
             return false;
+    }
     return true;
 }
 
@@ -207,11 +224,14 @@ bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLeve
 template <class Visit, class Beyond>
 void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
                        bool descending, Visit&& visit, Beyond&& beyond) const {
-    for (std::uint32_t c = heads_.back(); c != kNone; c = chunks_[c].next)
-        for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
-            if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi)) visit(r);
+    if (boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
+        for (std::uint32_t c = heads_.back(); c != kNone; c = chunks_[c].next)
+            for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
+                if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi))
+                    visit(r);
     for (int level = kLevels - 1; level >= 0; --level) {
         const Cells& q = cells[level];
+        if (q.x0 > q.x1) continue;
         const int step = descending ? -1 : 1;
         const int from = descending ? q.z1 : q.z0, to = descending ? q.z0 : q.z1;
         for (int z = from; z != to + step; z += step) {

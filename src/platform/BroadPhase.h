@@ -11,6 +11,7 @@
 // over several cells answers once, from the first of its cells that the query covers. A ray
 // looks at no box whose bounds begin beyond the nearest hit it has found.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/BoxTests.h"
@@ -111,6 +112,14 @@ private:
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
     std::vector<Chunk> chunks_;
     std::uint32_t freeChunks_ = kNone;
+    // The bounds of every box a level has held since the table was made: a query beyond them
+    // skips the level (the road's slabs, below every sensor that looks ahead).
+    struct Reach {
+        Vec3 lo{std::numeric_limits<float>::infinity()};
+        Vec3 hi{-std::numeric_limits<float>::infinity()};
+        void widen(const Vec3& boxLo, const Vec3& boxHi);
+    };
+    Reach reach_[kLevels + 1];
     std::uint32_t first_[kLevels]{};  // where each level's table starts
     std::uint32_t mask_[kLevels]{};
     mutable std::vector<const Placed*> found_;

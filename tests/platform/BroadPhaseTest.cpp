@@ -184,6 +184,23 @@ TEST_F(BroadPhaseTest, SeededShufflesAnswerAsEveryBox) {
     EXPECT_GT(hits, 500) << "the rays should meet cars, not only empty road";
 }
 
+// A level skips the rays beyond every box it has held; a slab raised into them, or a huge box
+// made there, is met at once.
+TEST_F(BroadPhaseTest, BoxesMovedIntoRaysALevelSkippedAreMet) {
+    BoxCollider& slab = box({0.0f, -2.0f, 30.0f}, {7.0f, 0.1f, 35.0f});
+    BoxCollider& huge = box({0.0f, -20.0f, 35.0f}, {3000.0f, 10.0f, 0.2f});  // a wall, sunk
+    expectSameAnswers();
+    slab.gameObject().setPosition({0.0f, 0.0f, 30.0f});
+    expectSameAnswers();
+    huge.gameObject().setPosition({0.0f, 0.0f, 35.0f});
+    expectSameAnswers();
+    RaycastHit hit;
+    ASSERT_TRUE(engine.physics().raycast({0.0f, 0.3f, 20.0f}, {0, 0, 1}, 30.0f, hit));
+    EXPECT_EQ(hit.collider, &huge) << "nearer than the slab along the ray";
+    EXPECT_TRUE(engine.physics().raycast({0.0f, 0.3f, 20.0f}, {0, -1, 0}, 1.0f, hit));
+    EXPECT_EQ(hit.collider, &slab);
+}
+
 // A crowd piled on a few cells, as the biggest pools make it: thousands of boxes (more than the
 // first table holds, so it grows while they are made), many in every cell and overlapping, rays
 // that start inside some of them; then a part of the crowd leaves in no order and the rest moves.
