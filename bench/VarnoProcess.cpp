@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,32 +20,49 @@ std::string varnoPath() {
     return (self.parent_path().parent_path() / "varno").string();
 }
 
+// Through varno-peak, next to the benchmarks: spawned by this big process, the game would count
+// this one's size at its start as its own peak.
 ProcessRun runVarno(const std::vector<std::string>& arguments) {
+    std::error_code error;
+    const std::string launcher =
+        (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "varno-peak")
+            .string();
     const std::string program = varnoPath();
     std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(launcher.c_str()));
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    ProcessRun run;
+    int out[2];
+    if (pipe(out) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-
-    ProcessRun run;
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, launcher.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return run;
+    }
+    char line[128] = {};
+    const ssize_t got = read(out[0], line, sizeof line - 1);
+    close(out[0]);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    run.seconds = took.count();
-    run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (waitpid(pid, &status, 0) != pid || got <= 0) return run;
+    long peakKb = 0;
+    if (std::sscanf(line, "%d %ld %lf", &run.exitCode, &peakKb, &run.seconds) != 3) {
+        run.exitCode = -1;
+        return run;
+    }
+    run.peakMb = static_cast<double>(peakKb) / 1024.0;
     return run;
 }
 
