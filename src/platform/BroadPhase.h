@@ -8,8 +8,10 @@
 // bucket keeps its boxes' bounds side by side, in chunks drawn from one store: a query rejects
 // the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
 // and give back chunks without asking for memory once the store has grown to the crowd. A box
-// over several cells answers once, from the first of its cells that the query covers. A ray
-// looks at no box whose bounds begin beyond the nearest hit it has found.
+// over several cells answers once, from the first of its cells a query's walk meets. A ray walks
+// the cells along z from its origin, looks at no box whose bounds begin beyond the nearest hit
+// it has found, and stops at the first cell whose boxes all do; it skips a level none of whose
+// boxes it can meet.
 #include <cstdint>
 #include <limits>
 #include <vector>
