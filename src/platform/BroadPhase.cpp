@@ -133,6 +133,11 @@ void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
     freeChunks_ = head;
 }
 
+void BroadPhase::unlinkAll(Entry& entry) {
+    while (entry.linked > 0)
+        unlink(entry, static_cast<std::uint32_t>(--entry.linked));
+}
+
 void BroadPhase::addRow(BoxCollider& box, Entry& entry) {
     entry.placed = static_cast<std::uint32_t>(placed_.size());
     placed_.push_back({OrientedBox{}, &box, entry.order});
@@ -173,8 +178,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
         }
         return;
     }
-    while (entry.linked > 0)
-        unlink(entry, static_cast<std::uint32_t>(--entry.linked));
+    unlinkAll(entry);
     entry.level = level;
     if (level == kLevels) {
         entry.x0 = entry.z0 = 0;
@@ -191,8 +195,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
 }
 
 void BroadPhase::takeOut(Entry& entry) {
-    while (entry.linked > 0)
-        unlink(entry, static_cast<std::uint32_t>(--entry.linked));
+    unlinkAll(entry);
     dropRow(entry);
     entry.level = -1;
 }

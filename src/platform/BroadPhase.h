@@ -99,6 +99,7 @@ private:
     std::uint32_t bucket(int level, int x, int z) const;
     void link(Entry& entry, std::uint32_t bucket, int x, int z);
     void unlink(Entry& entry, std::uint32_t link);
+    void unlinkAll(Entry& entry);
     Record& record(const Entry::Link& l) { return chunks_[l.chunk].records[l.slot]; }
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);

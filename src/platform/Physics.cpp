@@ -136,19 +136,11 @@ void Physics::bringUpToDate() const {
     for (BoxCollider* c : queue_) {
         c->kept_.queued = false;
         if (usable(c))
-            place(*c);
+            grid_.place(*c, c->grid_, c->world());
         else
-            takeOut(*c);
+            grid_.takeOut(c->grid_);
     }
     queue_.clear();
-}
-
-void Physics::place(BoxCollider& c) const {
-    grid_.place(c, c.grid_, c.world());
-}
-
-void Physics::takeOut(BoxCollider& c) const {
-    grid_.takeOut(c.grid_);
 }
 
 void Physics::detectContacts() {
@@ -165,7 +157,8 @@ void Physics::detectContacts() {
         for (BoxCollider* b : near(wa.lo, wa.hi)) {
             if (b == a || !(a->isTrigger || b->isTrigger) || !usable(b)) continue;
             if (b->body && b < a) continue;  // a pair of bodies is seen once
-            if (boundsMeet(wa.lo, wa.hi, b->world().lo, b->world().hi)) scratch_.emplace_back(a, b);
+            const WorldBox& wb = b->world();
+            if (boundsMeet(wa.lo, wa.hi, wb.lo, wb.hi)) scratch_.emplace_back(a, b);
         }
     }
     for (auto& pair : scratch_) {
@@ -225,7 +218,7 @@ void Physics::add(BoxCollider* c) {
 }
 
 void Physics::remove(BoxCollider* c) {
-    takeOut(*c);
+    grid_.takeOut(c->grid_);
     if (c->kept_.queued) std::erase(queue_, c);
     c->kept_.queued = false;
     std::erase(c->gameObject().colliders_, c);

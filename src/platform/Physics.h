@@ -99,8 +99,6 @@ private:
     static bool finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, RaycastHit& hit);
 
     void bringUpToDate() const;
-    void place(BoxCollider& c) const;
-    void takeOut(BoxCollider& c) const;
     const std::vector<BoxCollider*>& near(const Vec3& lo, const Vec3& hi) const;
 
     std::vector<BoxCollider*> colliders_;

@@ -22,8 +22,8 @@ public:
     static constexpr std::size_t kTail = kWindow * 95 / 100;  // the 95th percentile's rank
     // A step down is taken back when the median after it exceeds the one before by this share.
     static constexpr float kSlower = 1.05f;
-    static constexpr int kFirstHold =
-        60;  // windows without a step down after the first one taken back
+    // Windows without a step down after the first one taken back.
+    static constexpr int kFirstHold = 60;
     static constexpr int kLongestHold = kFirstHold * 64;
 
     explicit RenderScale(bool adaptive) : adaptive_(adaptive) {}
