@@ -45,6 +45,13 @@ void EulerMemo::remake(const Vec3& degrees) {
     made_ = true;
 }
 
+void TurnMemo::remake(const Quat& from, const Quat& turn) {
+    from_ = from;
+    turn_ = turn;
+    turned_ = from * turn;
+    made_ = true;
+}
+
 namespace {
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);

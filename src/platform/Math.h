@@ -68,6 +68,25 @@ private:
     bool made_ = false;
 };
 
+// A rotation turned by another (from * turn), remembered for the last pair asked (to the bit):
+// the tyres of a vehicle, stepped one after another and turned alike since they were made, share
+// one product a frame and get the same answer.
+class TurnMemo {
+public:
+    const Quat& operator()(const Quat& from, const Quat& turn) {
+        if (!made_ || !sameBits(from_, from) || !sameBits(turn_, turn)) remake(from, turn);
+        return turned_;
+    }
+
+private:
+    void remake(const Quat& from, const Quat& turn);
+
+    Quat from_{1.0f, 0.0f, 0.0f, 0.0f};
+    Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+    Quat turned_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool made_ = false;
+};
+
 // Rotation that turns +z toward direction with the given up.
 Quat lookRotation(const Vec3& direction, const Vec3& up = Vec3(0, 1, 0));
 

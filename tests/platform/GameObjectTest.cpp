@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -74,6 +75,26 @@ TEST_F(GameObjectTest, EulerRotationIsTheProductOfItsThreeTurnsToTheBit) {
             EXPECT_EQ(std::memcmp(&memo(d), &fresh, sizeof(Quat)), 0)
                 << d.x << " " << d.y << " " << d.z;
         }
+}
+
+// The remembered product answers each pair as the product itself does, bit for bit: pairs that
+// differ in one rotation only, or by the sign of a zero, are not taken for each other.
+TEST_F(GameObjectTest, TheRememberedTurnIsTheProductOfEachPairAsked) {
+    const Quat tyre = eulerRotation({31.0f, 0.0f, 0.0f});
+    const Quat step = eulerRotation({4.5f, 0.0f, 0.0f});
+    const Quat none{1.0f, 0.0f, 0.0f, 0.0f};
+    const Quat half{0.0f, 1.0f, 0.0f, 0.0f};        // half a turn about x
+    const Quat halfOther{-0.0f, 1.0f, 0.0f, 0.0f};  // its product keeps the sign of w's zero
+    const std::vector<std::pair<Quat, Quat>> pairs = {
+        {tyre, step}, {tyre, step}, {tyre, none},      {none, none}, {none, step},
+        {step, step}, {half, none}, {halfOther, none}, {half, none}, {tyre, step},
+    };
+    TurnMemo memo;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [from, turn] = pairs[i];
+        const Quat fresh = from * turn;
+        EXPECT_EQ(std::memcmp(&memo(from, turn), &fresh, sizeof(Quat)), 0) << "pair " << i;
+    }
 }
 
 // Writes of an equal value are skipped only when the bits are the same: -0 after +0 is a move,
