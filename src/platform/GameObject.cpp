@@ -6,7 +6,7 @@
 
 namespace varno {
 
-GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
+GameObject::GameObject(Engine& engine, std::string n) : engine_(&engine), name(std::move(n)) {}
 
 GameObject::~GameObject() = default;
 

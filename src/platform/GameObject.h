@@ -1,5 +1,6 @@
 #pragma once
-// A scene object: name, tag, a place in the hierarchy, a transform and components.
+// A scene object: name, tag (both at the end of the class), a place in the hierarchy, a transform
+// and components.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,9 +17,6 @@ enum class Space { Self, World };
 
 class GameObject {
 public:
-    std::string name;
-    std::string tag;
-
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -119,23 +117,30 @@ private:
     template <class F>
     void forEachInTree(F&& f);
 
-    Engine* engine_;
+    // What the frame's steps read of most objects comes first, close together: a crowd of pooled
+    // copies is walked through the cache.
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     // Stale means every object below is stale too, and every collider in the tree has been
     // told since its box was last computed.
-    mutable glm::mat4 world_{1.0f};
     mutable bool worldStale_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesLoad_ = false;
     bool isTemplate_ = false;
     bool destroyed_ = false;
+    std::vector<GameObject*> children_;
+    std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
+    Engine* engine_;
+    mutable glm::mat4 world_{1.0f};
+    std::vector<std::unique_ptr<Component>> components_;
+
+public:
+    // After the transform and the flags, which the frame reads far more often.
+    std::string tag;
+    std::string name;
 };
 
 inline Engine& Component::engine() const {
