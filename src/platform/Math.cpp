@@ -52,6 +52,12 @@ void TurnMemo::remake(const Quat& from, const Quat& turn) {
     made_ = true;
 }
 
+void ForwardMemo::remake(const Quat& rotation) {
+    rotation_ = rotation;
+    forward_ = rotation * Vec3(0.0f, 0.0f, 1.0f);
+    made_ = true;
+}
+
 namespace {
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);

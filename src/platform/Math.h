@@ -87,6 +87,23 @@ private:
     bool made_ = false;
 };
 
+// The forward (+z) of a rotation, remembered for the last rotation asked (to the bit): the
+// traffic all faces one way, and its sensors share one product a frame.
+class ForwardMemo {
+public:
+    const Vec3& operator()(const Quat& rotation) {
+        if (!made_ || !sameBits(rotation_, rotation)) remake(rotation);
+        return forward_;
+    }
+
+private:
+    void remake(const Quat& rotation);
+
+    Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 forward_{0.0f, 0.0f, 1.0f};
+    bool made_ = false;
+};
+
 // Rotation that turns +z toward direction with the given up.
 Quat lookRotation(const Vec3& direction, const Vec3& up = Vec3(0, 1, 0));
 

@@ -97,6 +97,26 @@ TEST_F(GameObjectTest, TheRememberedTurnIsTheProductOfEachPairAsked) {
     }
 }
 
+// The remembered forward is the object's own, bit for bit, for each rotation in turn.
+TEST_F(GameObjectTest, TheRememberedForwardIsTheObjectsOwn) {
+    const std::vector<Quat> rotations = {
+        {1.0f, 0.0f, 0.0f, 0.0f},
+        {1.0f, 0.0f, 0.0f, 0.0f},
+        eulerRotation({0.0f, 6.0f, 0.0f}),
+        {1.0f, 0.0f, 0.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f, 0.0f},
+        {-0.0f, 1.0f, 0.0f, 0.0f},
+        eulerRotation({10.0f, 20.0f, 30.0f}),
+    };
+    ForwardMemo memo;
+    GameObject& o = object("o");
+    for (std::size_t i = 0; i < rotations.size(); ++i) {
+        o.setLocalRotation(rotations[i]);
+        const Vec3 own = o.forward();
+        EXPECT_EQ(std::memcmp(&memo(o.rotation()), &own, sizeof(Vec3)), 0) << "rotation " << i;
+    }
+}
+
 // Writes of an equal value are skipped only when the bits are the same: -0 after +0 is a move,
 // and the world matrix (already computed once) shows it.
 TEST_F(GameObjectTest, AWriteOfTheOtherZeroStillMovesTheObject) {
