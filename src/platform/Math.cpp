@@ -45,10 +45,10 @@ void EulerMemo::remake(const Vec3& degrees) {
     made_ = true;
 }
 
-void TurnMemo::remake(const Quat& from, const Quat& turn) {
+void TurnMemo::remake(const Quat& from, const Vec3& degrees) {
     from_ = from;
-    turn_ = turn;
-    turned_ = from * turn;
+    asked_ = degrees;
+    turned_ = from * turn_(degrees);
     made_ = true;
 }
 

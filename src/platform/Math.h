@@ -68,21 +68,25 @@ private:
     bool made_ = false;
 };
 
-// A rotation turned by another (from * turn), remembered for the last pair asked (to the bit):
-// the tyres of a vehicle, stepped one after another and turned alike since they were made, share
-// one product a frame and get the same answer.
+// A rotation turned by Euler angles (from * eulerRotation(degrees)), remembered for the last pair
+// asked (to the bit): the tyres of a vehicle, stepped one after another and turned alike since
+// they were made, share one product a frame and get the same answer; the turn itself is made
+// again only for new angles.
 class TurnMemo {
 public:
-    const Quat& operator()(const Quat& from, const Quat& turn) {
-        if (!made_ || !sameBits(from_, from) || !sameBits(turn_, turn)) remake(from, turn);
+    const Quat& operator()(const Quat& from, const Vec3& degrees) {
+        if (!made_ || !sameBits(from_, from) || !sameBits(asked_.x, degrees.x) ||
+            !sameBits(asked_.y, degrees.y) || !sameBits(asked_.z, degrees.z))
+            remake(from, degrees);
         return turned_;
     }
 
 private:
-    void remake(const Quat& from, const Quat& turn);
+    void remake(const Quat& from, const Vec3& degrees);
 
+    EulerMemo turn_;
     Quat from_{1.0f, 0.0f, 0.0f, 0.0f};
-    Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 asked_{0.0f};
     Quat turned_{1.0f, 0.0f, 0.0f, 0.0f};
     bool made_ = false;
 };

@@ -14,11 +14,10 @@ VARNO_REGISTER(cartire)
 // and shared by all of them, and so is the turned rotation of a vehicle's four tyres, which
 // have turned alike since the vehicle was made.
 void cartire::update() {
-    static EulerMemo turn;
     static TurnMemo turned;
     GameObject& tyre = gameObject();
-    tyre.setLocalRotation(turned(tyre.localRotation(),
-                                 turn(Vec3(std::fabs(2.0f * sidepropsmove::speed), 0.0f, 0.0f))));
+    tyre.setLocalRotation(
+        turned(tyre.localRotation(), Vec3(std::fabs(2.0f * sidepropsmove::speed), 0.0f, 0.0f)));
 }
 
 }  // namespace varno

@@ -77,23 +77,26 @@ TEST_F(GameObjectTest, EulerRotationIsTheProductOfItsThreeTurnsToTheBit) {
         }
 }
 
-// The remembered product answers each pair as the product itself does, bit for bit: pairs that
-// differ in one rotation only, or by the sign of a zero, are not taken for each other.
+// The remembered turn answers each pair as the product itself does, bit for bit: pairs that
+// differ in the rotation or the angles only, or by the sign of a zero, are not taken for each
+// other.
 TEST_F(GameObjectTest, TheRememberedTurnIsTheProductOfEachPairAsked) {
     const Quat tyre = eulerRotation({31.0f, 0.0f, 0.0f});
-    const Quat step = eulerRotation({4.5f, 0.0f, 0.0f});
     const Quat none{1.0f, 0.0f, 0.0f, 0.0f};
     const Quat half{0.0f, 1.0f, 0.0f, 0.0f};        // half a turn about x
     const Quat halfOther{-0.0f, 1.0f, 0.0f, 0.0f};  // its product keeps the sign of w's zero
-    const std::vector<std::pair<Quat, Quat>> pairs = {
-        {tyre, step}, {tyre, step}, {tyre, none},      {none, none}, {none, step},
-        {step, step}, {half, none}, {halfOther, none}, {half, none}, {tyre, step},
+    const Vec3 step{4.5f, 0.0f, 0.0f};
+    const Vec3 still{0.0f, 0.0f, 0.0f};
+    const Vec3 stillOther{-0.0f, 0.0f, 0.0f};
+    const std::vector<std::pair<Quat, Vec3>> pairs = {
+        {tyre, step}, {tyre, step},  {tyre, still},      {none, still},      {none, step},
+        {half, step}, {half, still}, {halfOther, still}, {half, stillOther}, {tyre, step},
     };
     TurnMemo memo;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto& [from, turn] = pairs[i];
-        const Quat fresh = from * turn;
-        EXPECT_EQ(std::memcmp(&memo(from, turn), &fresh, sizeof(Quat)), 0) << "pair " << i;
+        const auto& [from, degrees] = pairs[i];
+        const Quat fresh = from * eulerRotation(degrees);
+        EXPECT_EQ(std::memcmp(&memo(from, degrees), &fresh, sizeof(Quat)), 0) << "pair " << i;
     }
 }
 
