@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,31 @@ TEST_F(GameObjectTest, TheRememberedForwardIsTheObjectsOwn) {
         const Vec3 own = o.forward();
         EXPECT_EQ(std::memcmp(&memo(o.rotation()), &own, sizeof(Vec3)), 0) << "rotation " << i;
     }
+}
+
+// A move in the object's own space is its rotation times the move, to the bit, whether or not
+// the rotation turns: the signs of zero and the moves that are not finite included.
+TEST_F(GameObjectTest, AMoveInItsOwnSpaceIsTheTurnedMoveToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Quat> rotations = {
+        {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, -0.0f, 0.0f, 0.0f}, eulerRotation({0.0f, 6.0f, 0.0f})};
+    const std::vector<Vec3> moves = {
+        {0.0f, 0.0f, 0.25f}, {0.0f, 0.0f, -0.25f}, {-0.0f, 0.0f, 0.25f}, {0.0f, -0.0f, -0.0f},
+        {0.0f, 0.0f, inf},   {-inf, 0.0f, 1.0f},   {0.0f, nan, 0.0f},    {1e-40f, 3.0f, -7.5f},
+    };
+    const std::vector<Vec3> starts = {{0.0f, 0.1f, 12.0f}, {-0.0f, 0.0f, -0.0f}};
+    for (std::size_t r = 0; r < rotations.size(); ++r)
+        for (std::size_t m = 0; m < moves.size(); ++m)
+            for (const Vec3& start : starts) {
+                GameObject& o = object("o");
+                o.setLocalRotation(rotations[r]);
+                o.setLocalPosition(start);
+                o.translate(moves[m], Space::Self);
+                const Vec3 expected = start + rotations[r] * moves[m];
+                EXPECT_EQ(std::memcmp(&o.localPosition(), &expected, sizeof(Vec3)), 0)
+                    << "rotation " << r << ", move " << m << ", from " << start.x;
+            }
 }
 
 // Writes of an equal value are skipped only when the bits are the same: -0 after +0 is a move,
