@@ -10,7 +10,8 @@ namespace varno {
 namespace {
 
 // The identity turns a vector by adding zeros to it, which leave every component as it was but
-// a -0 (made +0) and one not finite (made NaN): for any other vector the product is skipped.
+// a -0 (which may come out +0) and one not finite (which comes out NaN): for any other vector
+// the product is skipped.
 bool identityKeeps(const Vec3& v) {
     for (int i = 0; i < 3; ++i) {
         std::uint32_t bits;
