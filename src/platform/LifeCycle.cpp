@@ -187,8 +187,10 @@ template <class Step>
 void LifeCycle::stepEach(const Bits& kind, Step&& step) {
     const std::size_t count = behaviours_.size();
     for (std::size_t w = 0; w * 64 < count; ++w) {
-        std::uint64_t ahead = ~std::uint64_t{0};
-        for (std::uint64_t word; (word = stepped_[w] & kind[w] & ahead) != 0;) {
+        std::uint64_t ahead = ~std::uint64_t{0};  // the bits past the last one stepped
+        for (;;) {
+            const std::uint64_t word = stepped_[w] & kind[w] & ahead;
+            if (word == 0) break;
             const int bit = std::countr_zero(word);
             const std::size_t slot = w * 64 + static_cast<std::size_t>(bit);
             if (slot >= count) return;
