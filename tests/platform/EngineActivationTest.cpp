@@ -221,8 +221,8 @@ TEST_F(EngineActivation, TheWalkSeesSwitchesAcrossTheWordsOfItsMarks) {
     };
     at(64).hook = [&at](Probe&, std::string_view event) {
         if (event != "update") return;
-        for (int off : {0, 63, 65, 127, 129})
-            at(off).setEnabled(false);
+        for (int slot : {0, 63, 65, 127, 129})
+            at(slot).setEnabled(false);
         at(100).setEnabled(true);
         at(3).setEnabled(true);  // already passed: steps from the next frame
     };
