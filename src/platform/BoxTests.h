@@ -31,27 +31,28 @@ inline bool boundsMeet(const Vec3& alo, const Vec3& ahi, const Vec3& blo, const 
            ahi.z >= blo.z;
 }
 
-// Slab test in the box's frame; false when the ray starts inside.
+// Slab test in the box's frame; false when the ray starts inside, which is asked first: a ray
+// from within a pile of boxes turns each away before any division.
 inline bool rayMeetsBox(const OrientedBox& b, const Ray& ray, float& t) {
     const Vec3 rel = ray.origin - b.centre;
+    const Vec3 o(glm::dot(rel, b.axes[0]), glm::dot(rel, b.axes[1]), glm::dot(rel, b.axes[2]));
+    // Written so that a NaN counts as inside.
+    if (!(std::abs(o.x) > b.half.x || std::abs(o.y) > b.half.y || std::abs(o.z) > b.half.z))
+        return false;
     float tmin = 0.0f, tmax = ray.length;
-    bool inside = true;
     for (int i = 0; i < 3; ++i) {
-        const float o = glm::dot(rel, b.axes[i]);
         const float d = glm::dot(ray.dir, b.axes[i]);
-        if (std::abs(o) > b.half[i]) inside = false;
         if (std::abs(d) < 1e-9f) {
             // A ray that runs along a face (a sensor level with the road's top) only grazes it.
-            if (std::abs(o) >= b.half[i] - 1e-5f) return false;
+            if (std::abs(o[i]) >= b.half[i] - 1e-5f) return false;
             continue;
         }
-        float t1 = (-b.half[i] - o) / d, t2 = (b.half[i] - o) / d;
+        float t1 = (-b.half[i] - o[i]) / d, t2 = (b.half[i] - o[i]) / d;
         if (t1 > t2) std::swap(t1, t2);
         tmin = std::max(tmin, t1);
         tmax = std::min(tmax, t2);
         if (tmin > tmax) return false;
     }
-    if (inside) return false;
     t = tmin;
     return true;
 }
