@@ -184,6 +184,42 @@ TEST_F(BroadPhaseTest, SeededShufflesAnswerAsEveryBox) {
     EXPECT_GT(hits, 500) << "the rays should meet cars, not only empty road";
 }
 
+// Boxes creeping by less than a cell, as cars do frame by frame, answer as every box does to rays
+// that start just off their faces, toward them and away, short and long: rays that reach where
+// the boxes were or are about to be.
+TEST_F(BroadPhaseTest, BoxesCreepingByLittleStepsAnswerAsEveryBox) {
+    std::vector<BoxCollider*> cars;
+    for (int i = 0; i < 12; ++i)
+        cars.push_back(&box({-2.8f + 1.4f * static_cast<float>(i % 5), 0.3f, 6.0f * i},
+                            {1.0f + 0.1f * static_cast<float>(i % 3), 1.0f, 4.0f}));
+    const Vec3 dirs[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0.2f, 0, 1}};
+    const float lengths[] = {0.05f, 0.3f, 5.0f};
+    int hits = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            GameObject& o = cars[i]->gameObject();
+            const float sign = i % 4 == 0 ? -1.0f : 1.0f;
+            o.setPosition(o.position() + Vec3(0.013f * sign, 0.0f, 0.07f * sign));
+        }
+        for (BoxCollider* c : cars) {
+            const BoxCollider::World& w = c->world();
+            const Vec3 mid = (w.lo + w.hi) * 0.5f;
+            for (const Vec3& off :
+                 {Vec3(0, 0, w.hi.z - mid.z + 0.02f), Vec3(0, 0, w.lo.z - mid.z - 0.02f),
+                  Vec3(w.hi.x - mid.x + 0.02f, 0, 0), Vec3(w.lo.x - mid.x - 0.02f, 0, 0)})
+                for (const Vec3& d : dirs)
+                    for (float length : lengths) {
+                        RaycastHit hit;
+                        hits += engine.physics().raycastEveryBox(mid + off, d, length, hit) ? 1 : 0;
+                        expectSameAnswer(engine.physics(), mid + off, d, length);
+                        if (HasFatalFailure()) return;
+                    }
+        }
+        if (frame % 10 == 9) step();
+    }
+    EXPECT_GT(hits, 1000) << "the rays should meet the boxes they start next to";
+}
+
 // A level skips the rays beyond every box it has held; a slab raised into them, or a huge box
 // made there, is met at once.
 TEST_F(BroadPhaseTest, BoxesMovedIntoRaysALevelSkippedAreMet) {
