@@ -10,12 +10,15 @@
 
 namespace varno {
 
-// A box in the world: centre, unit axes, half sizes, and its world-aligned bounds.
+// A box in the world: centre, unit axes, half sizes, and its world-aligned bounds; and its core,
+// the half sizes of a world-aligned box around the centre a ray from within which starts inside
+// (negative when it has none).
 struct OrientedBox {
     Vec3 centre{0.0f};
     glm::mat3 axes{1.0f};
     Vec3 half{0.0f};
     Vec3 lo{0.0f}, hi{0.0f};
+    Vec3 core{-1.0f};
 };
 
 // A ray: its origin, unit direction, length and the bounds of the segment.
@@ -55,6 +58,31 @@ inline bool rayMeetsBox(const OrientedBox& b, const Ray& ray, float& t) {
     }
     t = tmin;
     return true;
+}
+
+// The core of a box whose bounds reach `extent` from its centre: the bounds shrunk until, along
+// each of the box's axes, they reach short of its half size by a share far above the rounding of
+// the slab test's dot products (a few parts in ten million). From within it, that test's offsets
+// along every axis are within the half sizes: a ray starting there starts inside.
+inline Vec3 coreOf(const OrientedBox& b, const Vec3& extent) {
+    constexpr float kShortBy = 1e-4f;
+    constexpr float kLeastHalf = 1e-30f;  // far from where products lose their precision
+    float scale = 1.0f - kShortBy;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 along = glm::abs(b.axes[i]);
+        const float reach = extent.x * along.x + extent.y * along.y + extent.z * along.z;
+        // Written so that a NaN gives no core.
+        if (!(b.half[i] >= kLeastHalf && reach > 0.0f && reach < INFINITY)) return Vec3(-1.0f);
+        scale = std::min(scale, b.half[i] / reach * (1.0f - kShortBy));
+    }
+    return extent * scale;
+}
+
+// Whether a ray from `origin` starts within the box's core, the offset from the centre taken as
+// the slab test takes it.
+inline bool startsInCore(const Vec3& origin, const Vec3& centre, const Vec3& core) {
+    const Vec3 rel = origin - centre;
+    return std::abs(rel.x) <= core.x && std::abs(rel.y) <= core.y && std::abs(rel.z) <= core.z;
 }
 
 // The nearest box met so far along a ray; of boxes met at the same distance, the one registered

@@ -22,21 +22,11 @@ constexpr std::size_t kCoarseBuckets = 256;
 constexpr std::size_t kChunksPerBox = 2;
 constexpr float kFarthest = 1e6f;  // beyond, cell numbers would overflow: such a box is huge
 constexpr int kMostQueryCells = 256;
-// How far a box's records reach past it along the road and across: a query that meets them may
-// look at it, one that meets the box always does. None upward: the slabs' bounds stay below the
-// sensors, which look ahead from a car's height.
-const Vec3 kSlack{0.1f, 0.0f, 0.3f};
 
 int cellOf(float v, float inverseSize) {
     const float q = v * inverseSize;
     const int i = static_cast<int>(q);
     return q < static_cast<float>(i) ? i - 1 : i;
-}
-
-// Whether [lo, hi] lies within [outerLo, outerHi]; written so that a NaN fails.
-bool within(const Vec3& lo, const Vec3& hi, const Vec3& outerLo, const Vec3& outerHi) {
-    return lo.x >= outerLo.x && lo.y >= outerLo.y && lo.z >= outerLo.z && hi.x <= outerHi.x &&
-           hi.y <= outerHi.y && hi.z <= outerHi.z;
 }
 
 // A box's bounds begin, along a ray, within this share of the distance of where the box itself
@@ -123,8 +113,9 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     Chunk& chunk = chunks_[head];
     const auto n = static_cast<std::uint32_t>(entry.linked++);
     entry.links[n] = {b, head, chunk.used};
-    chunk.records[chunk.used++] = {entry.lo, entry.hi,     x, z, entry.x0, entry.z0,
-                                   entry.z1, entry.placed, n};
+    const OrientedBox& w = placed_[entry.placed].world;
+    chunk.records[chunk.used++] = {w.lo,     w.hi,     w.centre, w.core,       x, z,
+                                   entry.x0, entry.z0, entry.z1, entry.placed, n};
 }
 
 // The bucket's newest record takes the freed slot.
@@ -168,28 +159,25 @@ void BroadPhase::dropRow(Entry& entry) {
     entry.placed = kNone;
 }
 
-// A box keeps its records while its bounds stay within those they were made with: a car moves
-// a few times before it takes new ones. Its row always has the box as it is.
 void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world) {
     if (entry.placed == kNone) addRow(box, entry);
     placed_[entry.placed].world = world;
-    if (entry.level >= 0 && within(world.lo, world.hi, entry.lo, entry.hi)) return;
-    entry.lo = world.lo - kSlack;
-    entry.hi = world.hi + kSlack;
     Cells cells{};
     int level = 0;
     while (level < kLevels &&
-           !(cellsOf(level, entry.lo, entry.hi, cells) && cells.count() <= kMostCells))
+           !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
-    reach_[level].widen(entry.lo, entry.hi);
+    reach_[level].widen(world.lo, world.hi);
     const bool same = level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 &&
                                            cells.z0 == entry.z0 && cells.z1 == entry.z1);
     if (level == entry.level && same) {
         // Still in the same cells: only the bounds moved.
         for (int i = 0; i < entry.linked; ++i) {
             Record& r = record(entry.links[i]);
-            r.lo = entry.lo;
-            r.hi = entry.hi;
+            r.lo = world.lo;
+            r.hi = world.hi;
+            r.centre = world.centre;
+            r.core = world.core;
         }
         return;
     }
@@ -303,13 +291,13 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     visit(
         ray.lo, ray.hi, cells, descending,
         [&](const Record& r) {
-            if (farther(nearestAlong(r.lo, r.hi, ray.origin, inverse))) return;
-            // The box's own bounds are asked as the walk over every box asks them; whether it is
-            // a trigger last: the game may make one at any time.
+            if (startsInCore(ray.origin, r.centre, r.core) ||
+                farther(nearestAlong(r.lo, r.hi, ray.origin, inverse)))
+                return;
+            // Whether it is a trigger is asked last: the game may make one at any time.
             const Placed& row = placed_[r.box];
             float t;
-            if (boundsMeet(row.world.lo, row.world.hi, ray.lo, ray.hi) &&
-                nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
+            if (nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
                 nearest.take(t, row.order, *row.collider);
         },
         beyond);

@@ -7,8 +7,7 @@
 // The boxes in the grid sit side by side in one table with what a ray tests of them, and each
 // bucket keeps its boxes' bounds side by side, in chunks drawn from one store: a query rejects
 // the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
-// and give back chunks without asking for memory once the store has grown to the crowd. Those
-// bounds reach a little past each box, so that a box moving a little keeps them as they are. A box
+// and give back chunks without asking for memory once the store has grown to the crowd. A box
 // over several cells answers once, from the first of its cells a query's walk meets. A ray walks
 // the cells along z from its origin, looks at no box whose bounds begin beyond the nearest hit
 // it has found, and stops at the first cell whose boxes all do; it skips a level none of whose
@@ -44,7 +43,6 @@ public:
         int linked = 0;
         int level = -1;                        // the grid it is in; kLevels: the list of huge ones
         int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // its cells there
-        Vec3 lo{0.0f}, hi{0.0f};               // the bounds its records have, around the box's
         std::uint32_t order = 0;               // registration order
         std::uint32_t placed = kNone;          // its row in the table of boxes in the grid
     };
@@ -84,6 +82,7 @@ private:
     // A box's bounds in one of its cells, with what a query needs to answer it once.
     struct Record {
         Vec3 lo, hi;
+        Vec3 centre, core;   // a ray starting in the core is turned away at once
         int x, z;            // the cell this record is for
         int x0, z0, z1;      // the box's first cell, and its last along z
         std::uint32_t box;   // its row in the table

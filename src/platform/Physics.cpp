@@ -35,6 +35,7 @@ const BoxCollider::World& BoxCollider::world() const {
             w.half[i] = std::abs(size[i]) * 0.5f * len;
             kept_.extent += glm::abs(w.axes[i]) * w.half[i];
         }
+        w.core = coreOf(w, kept_.extent);
         kept_.basis = glm::mat3(m);
         kept_.center = center;
         kept_.size = size;

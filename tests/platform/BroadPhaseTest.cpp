@@ -220,6 +220,58 @@ TEST_F(BroadPhaseTest, BoxesCreepingByLittleStepsAnswerAsEveryBox) {
     EXPECT_GT(hits, 1000) << "the rays should meet the boxes they start next to";
 }
 
+// Rays that start inside a box, near its faces and corners, are not taken for hits of it, and
+// rays that start just outside are, whatever the box's turn and scale: a pair of boxes, the
+// second overlapping the first, answers as every box does to rays from all through them.
+struct Pose {
+    const char* what;
+    Vec3 euler, scale;
+};
+
+class BroadPhasePoseTest : public BroadPhaseTest, public ::testing::WithParamInterface<Pose> {};
+
+TEST_P(BroadPhasePoseTest, RaysFromInsideAndJustOutsideAnswerAsEveryBox) {
+    BoxCollider& a = box({0.0f, 0.5f, 10.0f}, {1.8f, 1.0f, 4.5f});
+    BoxCollider& b = box({0.6f, 0.5f, 11.5f}, {1.8f, 1.0f, 4.5f});
+    for (BoxCollider* c : {&a, &b}) {
+        c->gameObject().setLocalEulerAngles(GetParam().euler);
+        c->gameObject().setLocalScale(GetParam().scale);
+    }
+    const BoxCollider::World& w = a.world();
+    const Vec3 dirs[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0.1f, 0}, {0.3f, -0.2f, 1}};
+    int hits = 0;
+    for (float u = -1.2f; u <= 1.2f; u += 0.1f)
+        for (float v = -1.2f; v <= 1.2f; v += 0.3f)
+            for (const Vec3& d : dirs) {
+                // Past the faces by a little more than the scale, so that a flat box is met too.
+                const Vec3 reach = w.half + 0.2f;
+                const Vec3 from = w.centre + w.axes[0] * (u * reach[0]) +
+                                  w.axes[1] * (v * reach[1]) + w.axes[2] * (u * v * reach[2]);
+                RaycastHit hit;
+                hits += engine.physics().raycastEveryBox(from, d, 6.0f, hit) ? 1 : 0;
+                expectSameAnswer(engine.physics(), from, d, 6.0f);
+                if (HasFatalFailure()) return;
+            }
+    EXPECT_GT(hits, 20) << "rays from outside should meet the boxes";
+}
+
+const Pose kPoses[] = {
+    {"straight", {0, 0, 0}, {1, 1, 1}},
+    {"a little yawed", {0, 3, 0}, {1, 1, 1}},
+    {"turned a quarter", {0, 45, 0}, {1, 1, 1}},
+    {"tilted and rolled", {20, 10, 35}, {1, 1, 1}},
+    {"mirrored and stretched", {0, 10, 0}, {-1, 2, 0.5f}},
+    {"thin as a sheet", {0, 0, 0}, {1, 0.01f, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Poses, BroadPhasePoseTest, ::testing::ValuesIn(kPoses),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
 // A level skips the rays beyond every box it has held; a slab raised into them, or a huge box
 // made there, is met at once.
 TEST_F(BroadPhaseTest, BoxesMovedIntoRaysALevelSkippedAreMet) {
