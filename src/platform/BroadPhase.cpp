@@ -283,7 +283,7 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     // Where along the ray the boxes answering from a cell begin at the nearest: the cell's near
     // side, with room for the rounding of the cell a box was put in.
     const auto beyond = [&](int level, int z) {
-        if (inverse.z == 0.0f) return false;
+        if (inverse.z == 0.0f || !nearest.box) return false;
         const float side = static_cast<float>(descending ? z + 1 : z) * kCellLength[level];
         const float room = kRoundingRoom * (1.0f + std::abs(side));
         return farther((side + (descending ? room : -room) - ray.origin.z) * inverse.z);
