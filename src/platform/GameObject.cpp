@@ -20,15 +20,13 @@ void GameObject::setActive(bool active) {
 
 void GameObject::refreshHierarchy(bool parentActive) {
     activeInHierarchy_ = !isTemplate_ && parentActive && activeSelf_;
-    for (GameObject* c : children_)
-        c->refreshHierarchy(activeInHierarchy_);
+    for (GameObject* c : children_) c->refreshHierarchy(activeInHierarchy_);
 }
 
 template <class F>
 void GameObject::forEachInTree(F&& f) {
     f(*this);
-    for (GameObject* c : children_)
-        c->forEachInTree(f);
+    for (GameObject* c : children_) c->forEachInTree(f);
 }
 
 void GameObject::setParent(GameObject* p, bool worldPositionStays) {
@@ -157,12 +155,8 @@ void GameObject::setRotation(const Quat& world) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
-Vec3 GameObject::eulerAngles() const {
-    return varno::eulerAngles(rotation());
-}
-void GameObject::setEulerAngles(const Vec3& degrees) {
-    setRotation(eulerRotation(degrees));
-}
+Vec3 GameObject::eulerAngles() const { return varno::eulerAngles(rotation()); }
+void GameObject::setEulerAngles(const Vec3& degrees) { setRotation(eulerRotation(degrees)); }
 Vec3 GameObject::localEulerAngles() const {
     return varno::eulerAngles(localRotation_);
 }
@@ -183,8 +177,7 @@ void GameObject::rotate(const Vec3& eulerDegrees, Space space) {
     const Quat q = eulerRotation(eulerDegrees);
     if (space == Space::Self)
         rotate(q);
-    else
-        setRotation(q * rotation());
+    else setRotation(q * rotation());
 }
 
 void GameObject::rotate(const Quat& turn) {
