@@ -211,7 +211,7 @@ void BroadPhase::Reach::widen(const Vec3& boxLo, const Vec3& boxHi) {
 }
 
 // A level no box of which can meet the region has no cells to look at.
-bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
+inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
     for (int level = 0; level < kLevels; ++level) {
         if (!boundsMeet(reach_[level].lo, reach_[level].hi, lo, hi)) {
             cells[level] = {0, -1, 0, -1};
