@@ -3,9 +3,11 @@
 // or lie where no cell reaches, and boxes resized between frames.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -271,6 +273,40 @@ INSTANTIATE_TEST_SUITE_P(Poses, BroadPhasePoseTest, ::testing::ValuesIn(kPoses),
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
+
+// A pile-up driving on, as the biggest pools make one: hundreds of cars on a few lanes over a
+// short stretch, each only moved on every frame at its own speed, each looking ahead from its
+// front, which lies inside the cars it overlaps.
+TEST_F(BroadPhaseTest, APileUpDrivingOnAnswersAsEveryBox) {
+    std::minstd_rand rng(3);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    struct Car {
+        GameObject* object;
+        float speed;
+    };
+    std::vector<Car> cars;
+    for (int i = 0; i < 600; ++i) {
+        GameObject& root = object("car");
+        root.setLocalPosition(
+            {-2.1f + 1.4f * static_cast<float>(i % 4) + 0.2f * unit(rng), 0.1f, 50.0f * unit(rng)});
+        root.addComponent<BoxCollider>().size = {1.6f, 1.2f, 4.0f + unit(rng)};
+        cars.push_back({&root, 5.0f + 20.0f * unit(rng)});
+    }
+    int hits = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        for (Car& car : cars)
+            car.object->translate({0.0f, 0.0f, car.speed / 60.0f});
+        for (const Car& car : cars) {
+            const Vec3 front = car.object->position() + Vec3(0.0f, 0.3f, 2.0f);
+            RaycastHit hit;
+            hits += engine.physics().raycastEveryBox(front, {0, 0, 1}, 10.0f, hit) ? 1 : 0;
+            expectSameAnswer(engine.physics(), front, {0, 0, 1}, 10.0f);
+            if (HasFatalFailure()) return;
+        }
+        step();
+    }
+    EXPECT_GT(hits, 1000) << "the cars should see the ones ahead";
+}
 
 // A level skips the rays beyond every box it has held; a slab raised into them, or a huge box
 // made there, is met at once.
