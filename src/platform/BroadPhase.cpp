@@ -75,7 +75,7 @@ bool BroadPhase::reserve(std::size_t boxes) {
     return true;
 }
 
-bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells) {
+inline bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells) {
     // Written so that a NaN fails too.
     if (!(lo.x >= -kFarthest && hi.x <= kFarthest && lo.z >= -kFarthest && hi.z <= kFarthest))
         return false;
@@ -114,7 +114,8 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     const auto n = static_cast<std::uint32_t>(entry.linked++);
     entry.links[n] = {b, head, chunk.used};
     const OrientedBox& w = placed_[entry.placed].world;
-    chunk.records[chunk.used++] = {w.lo, w.hi, x, z, entry.x0, entry.z0, entry.z1, entry.placed, n};
+    chunk.records[chunk.used++] = {w.lo,     w.hi,     w.centre, w.core,       x, z,
+                                   entry.x0, entry.z0, entry.z1, entry.placed, n};
 }
 
 // The bucket's newest record takes the freed slot.
@@ -175,6 +176,8 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
             Record& r = record(entry.links[i]);
             r.lo = world.lo;
             r.hi = world.hi;
+            r.centre = world.centre;
+            r.core = world.core;
         }
         return;
     }
@@ -200,16 +203,15 @@ void BroadPhase::takeOut(Entry& entry) {
     entry.level = -1;
 }
 
-// A NaN never widens the reach: no box with one in its bounds meets anything.
+// A NaN never widens the reach: no box with one in its bounds meets anything (glm's min and max
+// keep their first argument unless the second is smaller or greater).
 void BroadPhase::Reach::widen(const Vec3& boxLo, const Vec3& boxHi) {
-    for (int i = 0; i < 3; ++i) {
-        if (boxLo[i] < lo[i]) lo[i] = boxLo[i];
-        if (boxHi[i] > hi[i]) hi[i] = boxHi[i];
-    }
+    lo = glm::min(lo, boxLo);
+    hi = glm::max(hi, boxHi);
 }
 
 // A level no box of which can meet the region has no cells to look at.
-bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
+inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
     for (int level = 0; level < kLevels; ++level) {
         if (!boundsMeet(reach_[level].lo, reach_[level].hi, lo, hi)) {
             cells[level] = {0, -1, 0, -1};
@@ -281,7 +283,7 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     // Where along the ray the boxes answering from a cell begin at the nearest: the cell's near
     // side, with room for the rounding of the cell a box was put in.
     const auto beyond = [&](int level, int z) {
-        if (inverse.z == 0.0f) return false;
+        if (inverse.z == 0.0f || !nearest.box) return false;
         const float side = static_cast<float>(descending ? z + 1 : z) * kCellLength[level];
         const float room = kRoundingRoom * (1.0f + std::abs(side));
         return farther((side + (descending ? room : -room) - ray.origin.z) * inverse.z);
@@ -289,7 +291,9 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     visit(
         ray.lo, ray.hi, cells, descending,
         [&](const Record& r) {
-            if (farther(nearestAlong(r.lo, r.hi, ray.origin, inverse))) return;
+            if (startsInCore(ray.origin, r.centre, r.core) ||
+                farther(nearestAlong(r.lo, r.hi, ray.origin, inverse)))
+                return;
             // Whether it is a trigger is asked last: the game may make one at any time.
             const Placed& row = placed_[r.box];
             float t;

@@ -82,6 +82,7 @@ private:
     // A box's bounds in one of its cells, with what a query needs to answer it once.
     struct Record {
         Vec3 lo, hi;
+        Vec3 centre, core;   // a ray starting in the core is turned away at once
         int x, z;            // the cell this record is for
         int x0, z0, z1;      // the box's first cell, and its last along z
         std::uint32_t box;   // its row in the table

@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -55,7 +56,7 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
     if (p) p->children_.push_back(this);
-    moved();
+    moved(Stale::All);
     // An object belongs to its parent's scene: it goes with the scene or survives with its parent.
     if (p) {
         const bool survives = p->survivesLoad_;
@@ -80,8 +81,40 @@ GameObject* GameObject::findChild(std::string_view childName) const {
     return nullptr;
 }
 
+namespace {
+
+constexpr std::uint8_t kUnknownSigns = 0x10;
+
+// The sign bits of a column, or a value no column matches when one of it is not finite (its
+// product with zero is then not a zero).
+std::uint8_t signsOf(const Vec4& v) {
+    std::uint8_t signs = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(v[i])) return kUnknownSigns;
+        signs = static_cast<std::uint8_t>(signs | (std::signbit(v[i]) ? 1u << i : 0u));
+    }
+    return signs;
+}
+
+// The last column of parent * local, term by term as the whole product makes it.
+Vec4 placedUnder(const glm::mat4& parent, const Vec3& p) {
+    return parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3] * 1.0f;
+}
+
+}  // namespace
+
+// An object only moved, under a parent whose first three columns are as they were, keeps its
+// own: they depend on the parent's place only through products with zero, the same while its
+// signs are.
 const glm::mat4& GameObject::localToWorld() const {
-    if (worldStale_) {
+    if (stale_ == Stale::None) return world_;
+    const glm::mat4* up = parent_ ? &parent_->localToWorld() : nullptr;
+    const std::uint8_t signs = up ? signsOf((*up)[3]) : 0;
+    const std::uint64_t upTurns = parent_ ? parent_->turns_ : 0;
+    if (stale_ == Stale::Place && upTurns == parentTurns_ && signs == parentSigns_ &&
+        signs != kUnknownSigns) {
+        world_[3] = up ? placedUnder(*up, localPosition_) : Vec4(localPosition_, 1.0f);
+    } else {
         // Rotation and scale straight into the columns: the same matrix as translate * rotate *
         // scale without its two products.
         const glm::mat3 r = glm::mat3_cast(localRotation_);
@@ -90,9 +123,12 @@ const glm::mat4& GameObject::localToWorld() const {
         m[1] = Vec4(r[1] * localScale_.y, 0.0f);
         m[2] = Vec4(r[2] * localScale_.z, 0.0f);
         m[3] = Vec4(localPosition_, 1.0f);
-        world_ = parent_ ? parent_->localToWorld() * m : m;
-        worldStale_ = false;
+        world_ = up ? *up * m : m;
+        ++turns_;
+        parentTurns_ = upTurns;
+        parentSigns_ = signs;
     }
+    stale_ = Stale::None;
     return world_;
 }
 
@@ -100,28 +136,30 @@ const glm::mat4& GameObject::localToWorld() const {
 void GameObject::setLocalPosition(const Vec3& p) {
     if (sameBits(localPosition_, p)) return;
     localPosition_ = p;
-    moved();
+    moved(Stale::Place);
 }
 
 void GameObject::setLocalRotation(const Quat& q) {
     if (sameBits(localRotation_, q)) return;
     localRotation_ = q;
-    moved();
+    moved(Stale::All);
 }
 
 void GameObject::setLocalScale(const Vec3& s) {
     if (sameBits(localScale_, s)) return;
     localScale_ = s;
-    moved();
+    moved(Stale::All);
 }
 
-void GameObject::moved() {
-    if (worldStale_) return;
-    worldStale_ = true;
-    for (BoxCollider* c : colliders_)
-        engine_->physics().moved(*c);
+void GameObject::moved(Stale how) {
+    if (stale_ >= how) return;
+    const bool told = stale_ != Stale::None;
+    stale_ = how;
+    if (!told)
+        for (BoxCollider* c : colliders_)
+            engine_->physics().moved(*c);
     for (GameObject* c : children_)
-        c->moved();
+        c->moved(how);
 }
 
 Vec3 GameObject::positionUnderParent() const {

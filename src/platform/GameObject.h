@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag (both at the end of the class), a place in the hierarchy, a transform
 // and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -105,12 +106,16 @@ public:
     bool destroyed() const { return destroyed_; }
 
 private:
+    friend class BoxCollider;
     friend class LifeCycle;
     friend class ObjectTree;
     friend class Physics;
+    // How much of the world matrix is out of date: none of it, only its last column (the object
+    // or a parent was only moved), or all of it (turned, scaled or given another parent).
+    enum class Stale : std::uint8_t { None, Place, All };
     void attach(std::unique_ptr<Component> component);
     // A transform on the way from here to the root changed: the world matrices below go stale.
-    void moved();
+    void moved(Stale how);
     Vec3 positionUnderParent() const;
     void setPositionUnderParent(const Vec3& world);
     void refreshHierarchy(bool parentActive);
@@ -123,14 +128,20 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
-    // Stale means every object below is stale too, and every collider in the tree has been
-    // told since its box was last computed.
-    mutable bool worldStale_ = true;
+    // Every object below is at least as stale, and every collider in the tree has been told of
+    // it since its box was last computed.
+    mutable Stale stale_ = Stale::All;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesLoad_ = false;
     bool isTemplate_ = false;
     bool destroyed_ = false;
+    // How many times the first three columns were computed; and those of the parent, and the
+    // signs of its last column, that they were last computed with (the parent's place enters
+    // them only as products with zero).
+    mutable std::uint8_t parentSigns_ = 0;
+    mutable std::uint64_t turns_ = 0;
+    mutable std::uint64_t parentTurns_ = 0;
     std::vector<GameObject*> children_;
     std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
     Engine* engine_;

@@ -18,13 +18,15 @@ constexpr std::size_t kContactRoom = 64;
 }  // namespace
 
 // A box whose object only moved (its turn and scale, and those of its parents, as they were)
-// keeps its axes, half sizes and extent: only its centre is computed again.
+// keeps its axes, half sizes and extent: only its centre is computed again. While the object's
+// first three columns have not been computed again, they are the ones last looked at.
 const BoxCollider::World& BoxCollider::world() const {
     if (!changed()) return kept_.world;
-    const glm::mat4& m = gameObject().localToWorld();
-    const glm::mat3 basis(m);
+    const GameObject& object = gameObject();
+    const glm::mat4& m = object.localToWorld();
     World& w = kept_.world;
-    if (!kept_.computed || basis != kept_.basis || kept_.center != center || kept_.size != size) {
+    const bool turned = object.turns_ != kept_.turns && glm::mat3(m) != kept_.basis;
+    if (!kept_.computed || turned || kept_.center != center || kept_.size != size) {
         kept_.extent = Vec3(0.0f);
         for (int i = 0; i < 3; ++i) {
             const Vec3 axis(m[i]);
@@ -33,11 +35,13 @@ const BoxCollider::World& BoxCollider::world() const {
             w.half[i] = std::abs(size[i]) * 0.5f * len;
             kept_.extent += glm::abs(w.axes[i]) * w.half[i];
         }
-        kept_.basis = basis;
+        w.core = coreOf(w, kept_.extent);
+        kept_.basis = glm::mat3(m);
         kept_.center = center;
         kept_.size = size;
-        kept_.computed = true;
     }
+    kept_.computed = true;
+    kept_.turns = object.turns_;
     w.centre = Vec3(m * Vec4(center, 1.0f));
     w.lo = w.centre - kept_.extent;
     w.hi = w.centre + kept_.extent;

@@ -38,6 +38,7 @@ private:
         World world;
         Vec3 center{0.0f}, size{0.0f};  // those the world was computed with
         glm::mat3 basis{1.0f};          // the turn and scale it was computed with
+        std::uint64_t turns = 0;        // its object's count of turns when it was last looked at
         Vec3 extent{0.0f};              // half the size of its bounds
         bool computed = false;
         bool stale = true;    // its object moved since

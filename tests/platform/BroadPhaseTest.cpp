@@ -3,9 +3,11 @@
 // or lie where no cell reaches, and boxes resized between frames.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -182,6 +184,128 @@ TEST_F(BroadPhaseTest, SeededShufflesAnswerAsEveryBox) {
         step();
     }
     EXPECT_GT(hits, 500) << "the rays should meet cars, not only empty road";
+}
+
+// Boxes creeping by less than a cell, as cars do frame by frame, answer as every box does to rays
+// that start just off their faces, toward them and away, short and long: rays that reach where
+// the boxes were or are about to be.
+TEST_F(BroadPhaseTest, BoxesCreepingByLittleStepsAnswerAsEveryBox) {
+    std::vector<BoxCollider*> cars;
+    for (int i = 0; i < 12; ++i)
+        cars.push_back(&box({-2.8f + 1.4f * static_cast<float>(i % 5), 0.3f, 6.0f * i},
+                            {1.0f + 0.1f * static_cast<float>(i % 3), 1.0f, 4.0f}));
+    const Vec3 dirs[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0.2f, 0, 1}};
+    const float lengths[] = {0.05f, 0.3f, 5.0f};
+    int hits = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            GameObject& o = cars[i]->gameObject();
+            const float sign = i % 4 == 0 ? -1.0f : 1.0f;
+            o.setPosition(o.position() + Vec3(0.013f * sign, 0.0f, 0.07f * sign));
+        }
+        for (BoxCollider* c : cars) {
+            const BoxCollider::World& w = c->world();
+            const Vec3 mid = (w.lo + w.hi) * 0.5f;
+            for (const Vec3& off :
+                 {Vec3(0, 0, w.hi.z - mid.z + 0.02f), Vec3(0, 0, w.lo.z - mid.z - 0.02f),
+                  Vec3(w.hi.x - mid.x + 0.02f, 0, 0), Vec3(w.lo.x - mid.x - 0.02f, 0, 0)})
+                for (const Vec3& d : dirs)
+                    for (float length : lengths) {
+                        RaycastHit hit;
+                        hits += engine.physics().raycastEveryBox(mid + off, d, length, hit) ? 1 : 0;
+                        expectSameAnswer(engine.physics(), mid + off, d, length);
+                        if (HasFatalFailure()) return;
+                    }
+        }
+        if (frame % 10 == 9) step();
+    }
+    EXPECT_GT(hits, 1000) << "the rays should meet the boxes they start next to";
+}
+
+// Rays that start inside a box, near its faces and corners, are not taken for hits of it, and
+// rays that start just outside are, whatever the box's turn and scale: a pair of boxes, the
+// second overlapping the first, answers as every box does to rays from all through them.
+struct Pose {
+    const char* what;
+    Vec3 euler, scale;
+};
+
+class BroadPhasePoseTest : public BroadPhaseTest, public ::testing::WithParamInterface<Pose> {};
+
+TEST_P(BroadPhasePoseTest, RaysFromInsideAndJustOutsideAnswerAsEveryBox) {
+    BoxCollider& a = box({0.0f, 0.5f, 10.0f}, {1.8f, 1.0f, 4.5f});
+    BoxCollider& b = box({0.6f, 0.5f, 11.5f}, {1.8f, 1.0f, 4.5f});
+    for (BoxCollider* c : {&a, &b}) {
+        c->gameObject().setLocalEulerAngles(GetParam().euler);
+        c->gameObject().setLocalScale(GetParam().scale);
+    }
+    const BoxCollider::World& w = a.world();
+    const Vec3 dirs[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0.1f, 0}, {0.3f, -0.2f, 1}};
+    int hits = 0;
+    for (float u = -1.2f; u <= 1.2f; u += 0.1f)
+        for (float v = -1.2f; v <= 1.2f; v += 0.3f)
+            for (const Vec3& d : dirs) {
+                // Past the faces by a little more than the scale, so that a flat box is met too.
+                const Vec3 reach = w.half + 0.2f;
+                const Vec3 from = w.centre + w.axes[0] * (u * reach[0]) +
+                                  w.axes[1] * (v * reach[1]) + w.axes[2] * (u * v * reach[2]);
+                RaycastHit hit;
+                hits += engine.physics().raycastEveryBox(from, d, 6.0f, hit) ? 1 : 0;
+                expectSameAnswer(engine.physics(), from, d, 6.0f);
+                if (HasFatalFailure()) return;
+            }
+    EXPECT_GT(hits, 20) << "rays from outside should meet the boxes";
+}
+
+const Pose kPoses[] = {
+    {"straight", {0, 0, 0}, {1, 1, 1}},
+    {"a little yawed", {0, 3, 0}, {1, 1, 1}},
+    {"turned a quarter", {0, 45, 0}, {1, 1, 1}},
+    {"tilted and rolled", {20, 10, 35}, {1, 1, 1}},
+    {"mirrored and stretched", {0, 10, 0}, {-1, 2, 0.5f}},
+    {"thin as a sheet", {0, 0, 0}, {1, 0.01f, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Poses, BroadPhasePoseTest, ::testing::ValuesIn(kPoses),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+// A pile-up driving on, as the biggest pools make one: hundreds of cars on a few lanes over a
+// short stretch, each only moved on every frame at its own speed, each looking ahead from its
+// front, which lies inside the cars it overlaps.
+TEST_F(BroadPhaseTest, APileUpDrivingOnAnswersAsEveryBox) {
+    std::minstd_rand rng(3);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    struct Car {
+        GameObject* object;
+        float speed;
+    };
+    std::vector<Car> cars;
+    for (int i = 0; i < 600; ++i) {
+        GameObject& root = object("car");
+        root.setLocalPosition(
+            {-2.1f + 1.4f * static_cast<float>(i % 4) + 0.2f * unit(rng), 0.1f, 50.0f * unit(rng)});
+        root.addComponent<BoxCollider>().size = {1.6f, 1.2f, 4.0f + unit(rng)};
+        cars.push_back({&root, 5.0f + 20.0f * unit(rng)});
+    }
+    int hits = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        for (Car& car : cars)
+            car.object->translate({0.0f, 0.0f, car.speed / 60.0f});
+        for (const Car& car : cars) {
+            const Vec3 front = car.object->position() + Vec3(0.0f, 0.3f, 2.0f);
+            RaycastHit hit;
+            hits += engine.physics().raycastEveryBox(front, {0, 0, 1}, 10.0f, hit) ? 1 : 0;
+            expectSameAnswer(engine.physics(), front, {0, 0, 1}, 10.0f);
+            if (HasFatalFailure()) return;
+        }
+        step();
+    }
+    EXPECT_GT(hits, 1000) << "the cars should see the ones ahead";
 }
 
 // A level skips the rays beyond every box it has held; a slab raised into them, or a huge box

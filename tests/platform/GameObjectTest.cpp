@@ -5,9 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -161,6 +163,102 @@ TEST_F(GameObjectTest, AWriteOfTheOtherZeroStillMovesTheObject) {
     o.setLocalPosition({0.0f, 1.0f, 2.0f});
     EXPECT_FALSE(std::signbit(o.localToWorld()[3].x)) << "and back";
 }
+
+// A chain of three whose writes come one by one, each matrix read or not in between, ends with
+// the very bits of a chain made afresh with the same local transforms: a move keeps the turned
+// columns only while they are what the whole product makes (zeros signed by the parent's place,
+// a parent's columns made again, a place that is not finite).
+struct Write {
+    int level;  // 0 the root, 2 the child
+    enum { Place, Turn, Scale } what;
+    Vec3 value;
+    bool read = true;  // the matrices are read after it
+};
+
+struct Chain {
+    const char* what;
+    std::vector<Write> writes;
+};
+
+class GameObjectChainTest : public GameObjectTest, public ::testing::WithParamInterface<Chain> {
+protected:
+    static void apply(GameObject& o, const Write& w) {
+        if (w.what == Write::Place) o.setLocalPosition(w.value);
+        if (w.what == Write::Turn) o.setLocalEulerAngles(w.value);
+        if (w.what == Write::Scale) o.setLocalScale(w.value);
+    }
+    std::vector<GameObject*> chain(const char* name) {
+        std::vector<GameObject*> levels;
+        for (int i = 0; i < 3; ++i) {
+            levels.push_back(&object(name, i ? levels.back() : nullptr));
+            // Mirrored below the root: their zeros are negative, and a parent's place signs them.
+            if (i > 0) levels.back()->setLocalScale({-1.0f, 1.0f, 1.0f});
+        }
+        return levels;
+    }
+};
+
+TEST_P(GameObjectChainTest, MovedMatricesAreTheOnesAFreshChainMakes) {
+    std::vector<GameObject*> moved = chain("moved");
+    for (GameObject* o : moved)
+        o->localToWorld();
+    for (std::size_t i = 0; i < GetParam().writes.size(); ++i) {
+        const Write& w = GetParam().writes[i];
+        apply(*moved[w.level], w);
+        if (!w.read) continue;
+        std::vector<GameObject*> fresh = chain("fresh");
+        for (int level = 0; level < 3; ++level) {
+            fresh[level]->setLocalPosition(moved[level]->localPosition());
+            fresh[level]->setLocalRotation(moved[level]->localRotation());
+            fresh[level]->setLocalScale(moved[level]->localScale());
+        }
+        for (int level = 2; level >= 0; --level) {
+            const glm::mat4 a = moved[level]->localToWorld(), b = fresh[level]->localToWorld();
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
+                << "level " << level << " after write " << i;
+        }
+    }
+}
+
+const Chain kChains[] = {
+    {"the root drives along",
+     {{0, Write::Place, {0, 0.1f, 1}},
+      {0, Write::Place, {0, 0.1f, 2}},
+      {0, Write::Place, {3, 0.1f, 2}}}},
+    {"the child only moves", {{2, Write::Place, {1, 2, 3}}, {2, Write::Place, {-1, -2, -3}}}},
+    {"the parent crosses zero",
+     {{1, Write::Place, {0, 1, 0}}, {1, Write::Place, {0, -1, 0}}, {1, Write::Place, {-2, 1, -4}}}},
+    {"the root crosses zero, the parent's place keeps its sign",
+     {{1, Write::Place, {0, -10, 0}}, {0, Write::Place, {0, 1, 0}}, {0, Write::Place, {0, -1, 0}}}},
+    {"the parent goes to infinity and back",
+     {{1, Write::Place, {0, INFINITY, 0}},
+      {1, Write::Place, {0, 1, 0}},
+      {1, Write::Place, {0, 2, 0}}}},
+    {"the parent goes nowhere, then nowhere else",
+     {{1, Write::Place, {0, NAN, 0}},
+      {1, Write::Place, {0, -NAN, 0}},
+      {1, Write::Place, {0, 1, 0}}}},
+    {"the root turns, then moves",
+     {{0, Write::Turn, {0, 30, 0}}, {0, Write::Place, {1, 0, 5}}, {0, Write::Place, {-1, 0, 6}}}},
+    {"moved, then turned before a read",
+     {{1, Write::Place, {0, -3, 0}, false},
+      {1, Write::Turn, {10, 0, 0}},
+      {1, Write::Place, {0, 3, 0}}}},
+    {"turned, then moved before a read",
+     {{0, Write::Turn, {0, 0, 45}, false},
+      {0, Write::Place, {0, -1, 0}},
+      {2, Write::Place, {0, 1, 1}}}},
+    {"scaled flat, then moved",
+     {{1, Write::Scale, {0, 1, 1}}, {1, Write::Place, {-1, 0, 0}}, {1, Write::Place, {1, 0, 0}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, GameObjectChainTest, ::testing::ValuesIn(kChains),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 TEST_F(GameObjectTest, WorldValuesGoThroughTheParents) {
     GameObject& parent = object("parent");
