@@ -30,8 +30,9 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     const std::size_t words = (behaviours_.capacity() + 63) / 64;
-    for (Bits* bits : {&stepped_, &updating_, &fixing_})
+    for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_})
         bits->resize(words, 0);
+    mark(waiting_, b->slot_, !b->started_);
     markKinds(*b);
     sync(*b);
     return !held_ && object.activeInHierarchy_ ? b : nullptr;
@@ -170,11 +171,12 @@ void LifeCycle::dropDestroyed() {
     const std::size_t before = behaviours_.size();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
     if (behaviours_.size() == before) return;
-    for (Bits* bits : {&stepped_, &updating_, &fixing_})
+    for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_})
         std::fill(bits->begin(), bits->end(), 0);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         behaviours_[i]->slot_ = i;
         if (behaviours_[i]->stepped_) mark(stepped_, i, true);
+        if (!behaviours_[i]->started_) mark(waiting_, i, true);
         markKinds(*behaviours_[i]);
     }
 }
@@ -203,12 +205,11 @@ void LifeCycle::stepEach(const Bits& kind, Step&& step) {
 void LifeCycle::runStarts() {
     if (unstarted_ == 0) return;
     // Behaviours made by a set-up start in the next frame, like those made later in the frame.
-    stepEach(stepped_, [this](Behaviour& b) {
-        if (!b.started_) {
-            b.started_ = true;
-            --unstarted_;
-            b.start();
-        }
+    stepEach(waiting_, [this](Behaviour& b) {
+        b.started_ = true;
+        mark(waiting_, b.slot_, false);
+        --unstarted_;
+        b.start();
     });
 }
 

@@ -66,6 +66,7 @@ public:
         stepped_.clear();
         updating_.clear();
         fixing_.clear();
+        waiting_.clear();
         unstarted_ = 0;
     }
 
@@ -95,6 +96,7 @@ private:
     Bits stepped_;
     Bits updating_;              // classes with an update of their own
     Bits fixing_;                // classes with a physics step of their own
+    Bits waiting_;               // behaviours whose set-up has not run, marked or not
     std::size_t unstarted_ = 0;  // marked behaviours whose set-up has not run
     float fixedAccumulator_ = 0.0f;
     bool held_ = false;

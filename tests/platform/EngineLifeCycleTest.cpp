@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -234,6 +235,65 @@ TEST_F(EngineLifeCycle, DisabledBehaviourAwakesButWaitsForSetUp) {
     p.setEnabled(true);
     step();
     EXPECT_THAT(logWithout("fixed"), ElementsAre("D.enable", "D.start", "D.update"));
+}
+
+// Removals renumber the behaviours' slots: a set-up still runs once for each behaviour that was
+// waiting for it, wherever it moved, and never again for those that ran it.
+TEST_F(EngineLifeCycle, SetUpRunsOnceAsRemovalsRenumberTheBehaviours) {
+    for (const char* removed : {"first", "middle", "last"}) {
+        Engine e;
+        const auto make = [&e](const char* label) -> Probe& {
+            return e.createObject(label).addComponent<Probe>(label);
+        };
+        make("first");
+        Probe& waiting = make("waiting");
+        waiting.setEnabled(false);
+        make("middle");
+        make("last");
+        e.frame(0.02f);
+        e.destroy(*e.find(removed));
+        e.frame(0.02f);
+        waiting.setEnabled(true);
+        make("late");
+        probeLog().clear();
+        e.frame(0.02f);
+        EXPECT_THAT(probeLabels("start"), ElementsAre("waiting", "late")) << "removed " << removed;
+        probeLog().clear();
+        e.frame(0.02f);
+        EXPECT_THAT(probeLabels("start"), IsEmpty()) << "removed " << removed;
+    }
+}
+
+// A set-up that switches on a behaviour still waiting for its own: one later in creation order
+// starts in the same walk, one earlier in the next frame.
+TEST_F(EngineLifeCycle, ASetUpSeesWhatAnEarlierSetUpSwitchedOn) {
+    struct Case {
+        const char* switched;
+        std::vector<std::string> firstFrame;
+        std::vector<std::string> secondFrame;
+    };
+    const std::vector<Case> cases = {
+        {"before", {"switcher"}, {"before"}},
+        {"after", {"switcher", "after"}, {}},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        Probe& before = e.createObject("before").addComponent<Probe>("before");
+        Probe& switcher = e.createObject("switcher").addComponent<Probe>("switcher");
+        Probe& after = e.createObject("after").addComponent<Probe>("after");
+        before.setEnabled(false);
+        after.setEnabled(false);
+        Probe& target = std::string_view(c.switched) == "before" ? before : after;
+        switcher.hook = [&target](Probe&, std::string_view event) {
+            if (event == "start") target.setEnabled(true);
+        };
+        probeLog().clear();
+        e.frame(0.02f);
+        EXPECT_EQ(probeLabels("start"), c.firstFrame) << "switched on: " << c.switched;
+        probeLog().clear();
+        e.frame(0.02f);
+        EXPECT_EQ(probeLabels("start"), c.secondFrame) << "switched on: " << c.switched;
+    }
 }
 
 TEST_F(EngineLifeCycle, BehaviourMadeDuringAFrameStartsInTheNextFrame) {
