@@ -168,7 +168,8 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
            !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
     reach_[level].widen(world.lo, world.hi);
-    if (level == kLevels) cells = {};
+    if (level == kLevels)
+        cells = {};
     else
         span_[level] = {std::max(span_[level].x, cells.x1 - cells.x0),
                         std::max(span_[level].z, cells.z1 - cells.z0)};
@@ -253,6 +254,8 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
         [](int, int) { return false; });
     std::sort(found_.begin(), found_.end(),
               [](const Placed* a, const Placed* b) { return a->order < b->order; });
+    // Two of the region's cells may share a bucket: its boxes were met twice.
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     for (const Placed* f : found_)
         out.push_back(f->collider);
     return true;

@@ -37,10 +37,10 @@ public:
 
         std::uint32_t bucket = 0, chunk = 0, slot = 0;  // where its record is
         bool linked = false;
-        int level = -1;      // the grid it is in; kLevels: the list of huge ones
-        int x0 = 0, z0 = 0;  // the cell of its low corner there
-        std::uint32_t order = 0;               // registration order
-        std::uint32_t placed = kNone;          // its row in the table of boxes in the grid
+        int level = -1;                // the grid it is in; kLevels: the list of huge ones
+        int x0 = 0, z0 = 0;            // the cell of its low corner there
+        std::uint32_t order = 0;       // registration order
+        std::uint32_t placed = kNone;  // its row in the table of boxes in the grid
     };
 
     // A box in the grid as rays see it.
@@ -102,8 +102,8 @@ private:
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
     // Calls visit on each record whose bounds meet the region, the cells taken along z, toward
-    // lower z when descending; stops a level's walk at the first cell `beyond` says no box from it
-    // on can matter.
+    // lower z when descending (twice for a record whose bucket two of the cells share); stops a
+    // level's walk at the first cell `beyond` says no box from it on can matter.
     template <class Visit, class Beyond>
     void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
                Visit&& visit, Beyond&& beyond) const;

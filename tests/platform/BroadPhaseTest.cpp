@@ -7,11 +7,13 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/EngineFixture.h"
 #include "platform/Physics.h"
+#include "platform/Probe.h"
 
 namespace varno::test {
 namespace {
@@ -352,6 +354,60 @@ TEST_F(BroadPhaseTest, ACrowdPiledOnAFewCellsAnswersAsEveryBox) {
     rays(200);
     step();
     rays(100);
+}
+
+// Cars of every size drive through a road strewn with coins, each at its own speed: every step,
+// each car and coin that have just begun to overlap are told once each, as the overlaps of their
+// bounds say, whichever cells hold them.
+TEST_F(BroadPhaseTest, ContactsAreToldOnceAsTheBoundsBeginToOverlap) {
+    std::minstd_rand rng(9);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    using Pair = std::pair<const BoxCollider*, const BoxCollider*>;
+    std::set<Pair> told;
+    const auto tell = [&told](Probe& p, std::string_view event) {
+        if (event == "contact")
+            told.insert({p.gameObject().getComponent<BoxCollider>(), p.lastContact});
+    };
+    std::vector<BoxCollider*> cars, coins;
+    for (int i = 0; i < 40; ++i) {
+        BoxCollider& c = box({-4.2f + 0.7f * static_cast<float>(i % 13), 0.3f, 8.0f * unit(rng)},
+                             {0.8f + 2.0f * unit(rng), 1.0f, 2.0f + 9.0f * unit(rng)});
+        c.body = true;
+        withProbe(c.gameObject(), "car").hook = tell;
+        cars.push_back(&c);
+    }
+    for (int i = 0; i < 400; ++i) {
+        BoxCollider& c = box({-5.0f + 10.0f * unit(rng), 0.3f, 10.0f + 150.0f * unit(rng)},
+                             Vec3(0.3f + 0.5f * unit(rng)));
+        c.isTrigger = true;
+        withProbe(c.gameObject(), "coin").hook = tell;
+        coins.push_back(&c);
+    }
+    std::set<Pair> before;
+    std::size_t contacts = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            cars[i]->gameObject().translate({0.0f, 0.0f, 0.3f + 0.02f * static_cast<float>(i)});
+        told.clear();
+        clearLog();
+        step(1, 0.02f);
+        std::set<Pair> now, begun;
+        for (const BoxCollider* car : cars)
+            for (const BoxCollider* coin : coins)
+                if (boundsMeet(car->world().lo, car->world().hi, coin->world().lo,
+                               coin->world().hi))
+                    now.insert({car, coin});
+        for (const Pair& p : now)
+            if (!before.count(p)) {
+                begun.insert(p);
+                begun.insert({p.second, p.first});
+            }
+        ASSERT_EQ(told, begun) << "frame " << frame;
+        ASSERT_EQ(probeLabels("contact").size(), begun.size()) << "each told once, frame " << frame;
+        contacts += begun.size();
+        before = now;
+    }
+    EXPECT_GT(contacts, 1000u) << "the cars should drive through many coins";
 }
 
 }  // namespace
