@@ -356,6 +356,45 @@ TEST_F(BroadPhaseTest, ACrowdPiledOnAFewCellsAnswersAsEveryBox) {
     rays(100);
 }
 
+// Boxes over one cell and over many, along the road and across it, driving on; mid-drive one
+// grows ten times longer and later one ten times wider, each reaching past its neighbours' cells
+// as none did before. Rays both ways along the road, aslant and across, short and long, from
+// everywhere: a ray toward lower z meets a long box's near end cells before its low corner.
+TEST_F(BroadPhaseTest, BoxesOverManyCellsAnswerAsEveryBoxToRaysBothWays) {
+    std::minstd_rand rng(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const Vec3 sizes[] = {{0.5f, 1.0f, 1.0f},
+                          {1.8f, 1.0f, 4.5f},
+                          {1.0f, 1.0f, 30.0f},
+                          {9.0f, 1.0f, 1.0f},
+                          {3.0f, 1.0f, 12.0f}};
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back(&box({-5.0f + 10.0f * unit(rng), 0.3f, 100.0f * unit(rng)},
+                             sizes[i % std::size(sizes)]));
+    const Vec3 dirs[] = {{0, 0, 1}, {0, 0, -1}, {0.2f, 0, -1}, {-0.3f, 0, 1}, {1, 0, 0}};
+    const float lengths[] = {3.0f, 40.0f};
+    int hits = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->gameObject().translate({0.0f, 0.0f, 0.1f * static_cast<float>(i % 5) - 0.2f});
+        if (frame == 20) boxes[1]->gameObject().setLocalScale({1.0f, 1.0f, 10.0f});
+        if (frame == 40) boxes[6]->gameObject().setLocalScale({10.0f, 1.0f, 1.0f});
+        for (int r = 0; r < 40; ++r) {
+            const Vec3 from{-6.0f + 12.0f * unit(rng), 0.3f, -10.0f + 130.0f * unit(rng)};
+            for (const Vec3& d : dirs)
+                for (float length : lengths) {
+                    RaycastHit hit;
+                    hits += engine.physics().raycastEveryBox(from, d, length, hit) ? 1 : 0;
+                    expectSameAnswer(engine.physics(), from, d, length);
+                    if (HasFatalFailure()) return;
+                }
+        }
+        step();
+    }
+    EXPECT_GT(hits, 5000) << "the rays should meet the boxes";
+}
+
 // Cars of every size drive through a road strewn with coins, each at its own speed: every step,
 // each car and coin that have just begun to overlap are told once each, as the overlaps of their
 // bounds say, whichever cells hold them.
