@@ -88,10 +88,13 @@ inline bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells
     return cells.x0 <= cells.x1 && cells.z0 <= cells.z1;
 }
 
+// A row of cells along x takes neighbouring buckets: a query finds a row's heads side by side.
+std::uint32_t BroadPhase::rowStart(int z) {
+    return static_cast<std::uint32_t>(z) * 19349663u;
+}
+
 std::uint32_t BroadPhase::bucket(int level, int x, int z) const {
-    const auto h =
-        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return first_[level] + (h & mask_[level]);
+    return first_[level] + ((rowStart(z) + static_cast<std::uint32_t>(x)) & mask_[level]);
 }
 
 std::uint32_t BroadPhase::newChunk() {
@@ -233,10 +236,14 @@ void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLev
         if (q.x0 > q.x1) continue;
         const int step = descending ? -1 : 1;
         const int from = descending ? q.z1 : q.z0, to = descending ? q.z0 : q.z1;
+        const std::uint32_t* heads = heads_.data() + first_[level];
+        const std::uint32_t mask = mask_[level];
         for (int z = from; z != to + step; z += step) {
             if (z != from && beyond(level, z)) break;
+            const std::uint32_t row = rowStart(z);
             for (int x = q.x0; x <= q.x1; ++x)
-                for (std::uint32_t c = heads_[bucket(level, x, z)]; c != kNone; c = chunks_[c].next)
+                for (std::uint32_t c = heads[(row + static_cast<std::uint32_t>(x)) & mask];
+                     c != kNone; c = chunks_[c].next)
                     for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
                         if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi))
                             visit(r);

@@ -94,6 +94,7 @@ private:
 
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
     bool queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const;
+    static std::uint32_t rowStart(int z);
     std::uint32_t bucket(int level, int x, int z) const;
     void link(Entry& entry, std::uint32_t bucket);
     void unlink(Entry& entry);
