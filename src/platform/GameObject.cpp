@@ -2,12 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Engine.h"
 
 namespace varno {
+namespace {
 
-GameObject::GameObject(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
+// The identity turns a vector by adding zeros to it, which leave every component as it was but
+// a -0 (which may come out +0) and one not finite (which comes out NaN): for any other vector
+// the product is skipped.
+bool identityKeeps(const Vec3& v) {
+    for (int i = 0; i < 3; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v[i], sizeof bits);
+        if (bits == 0x80000000u || (bits & 0x7f800000u) == 0x7f800000u) return false;
+    }
+    return true;
+}
+
+const Quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+
+}  // namespace
+
+GameObject::GameObject(Engine& engine, std::string n) : engine_(&engine), name(std::move(n)) {}
 
 GameObject::~GameObject() = default;
 
@@ -169,7 +188,11 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::translate(const Vec3& delta, Space space) {
-    const Vec3 d = space == Space::Self ? rotation() * delta : delta;
+    Vec3 d = delta;
+    if (space == Space::Self) {
+        const Quat r = rotation();
+        if (!sameBits(r, kIdentity) || !identityKeeps(delta)) d = r * delta;
+    }
     setPosition(position() + d);
 }
 

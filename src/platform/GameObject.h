@@ -1,5 +1,6 @@
 #pragma once
-// A scene object: name, tag, a place in the hierarchy, a transform and components.
+// A scene object: name, tag (both at the end of the class), a place in the hierarchy, a transform
+// and components.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,9 +18,6 @@ enum class Space { Self, World };
 
 class GameObject {
 public:
-    std::string name;
-    std::string tag;
-
     GameObject(Engine& engine, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -124,29 +122,36 @@ private:
     template <class F>
     void forEachInTree(F&& f);
 
-    Engine* engine_;
+    // What the frame's steps read of most objects comes first, close together: a crowd of pooled
+    // copies is walked through the cache.
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     // Every object below is at least as stale, and every collider in the tree has been told of
     // it since its box was last computed.
-    mutable glm::mat4 world_{1.0f};
     mutable Stale stale_ = Stale::All;
-    // How many times the first three columns were computed; and those of the parent, and the
-    // signs of its last column, that they were last computed with (the parent's place enters
-    // them only as products with zero).
-    mutable std::uint64_t turns_ = 0;
-    mutable std::uint64_t parentTurns_ = 0;
-    mutable std::uint8_t parentSigns_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool survivesLoad_ = false;
     bool isTemplate_ = false;
     bool destroyed_ = false;
+    // How many times the first three columns were computed; and those of the parent, and the
+    // signs of its last column, that they were last computed with (the parent's place enters
+    // them only as products with zero).
+    mutable std::uint8_t parentSigns_ = 0;
+    mutable std::uint64_t turns_ = 0;
+    mutable std::uint64_t parentTurns_ = 0;
+    std::vector<GameObject*> children_;
+    std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
+    Engine* engine_;
+    mutable glm::mat4 world_{1.0f};
+    std::vector<std::unique_ptr<Component>> components_;
+
+public:
+    // After the transform and the flags, which the frame reads far more often.
+    std::string tag;
+    std::string name;
 };
 
 inline Engine& Component::engine() const {

@@ -108,16 +108,6 @@ void LifeCycle::markKinds(const Behaviour& b) {
     mark(fixing_, b.slot_, steps.fixedUpdate);
 }
 
-std::size_t LifeCycle::nextMarked(const Bits& kind, std::size_t from, std::size_t end) const {
-    while (from < end) {
-        const std::uint64_t word = (stepped_[from / 64] & kind[from / 64]) >> (from % 64);
-        if (word != 0)
-            return std::min(end, from + static_cast<std::size_t>(std::countr_zero(word)));
-        from = (from / 64 + 1) * 64;
-    }
-    return end;
-}
-
 void LifeCycle::syncTree(GameObject& root) {
     for (const auto& c : root.components_)
         if (auto* b = c->behaviour_) sync(*b);
@@ -191,18 +181,30 @@ void LifeCycle::dropDestroyed() {
 
 // --- the frame's steps ------------------------------------------------------------------
 
+// A word of marks is read again after each step, so that a behaviour switched on or off by an
+// earlier one is seen as it stands; the bits already visited are masked off.
 template <class Step>
 void LifeCycle::stepEach(const Bits& kind, Step&& step) {
     const std::size_t count = behaviours_.size();
-    for (std::size_t i = nextMarked(kind, 0, count); i < count; i = nextMarked(kind, i + 1, count))
-        step(*behaviours_[i]);
+    for (std::size_t w = 0; w * 64 < count; ++w) {
+        std::uint64_t ahead = ~std::uint64_t{0};  // the bits past the last one stepped
+        for (;;) {
+            const std::uint64_t word = stepped_[w] & kind[w] & ahead;
+            if (word == 0) break;
+            const int bit = std::countr_zero(word);
+            const std::size_t slot = w * 64 + static_cast<std::size_t>(bit);
+            if (slot >= count) return;
+            ahead = ~((std::uint64_t{2} << bit) - 1);
+            step(*behaviours_[slot]);
+        }
+    }
 }
 
 void LifeCycle::runStarts() {
     if (unstarted_ == 0) return;
     // Behaviours made by a set-up start in the next frame, like those made later in the frame.
     stepEach(stepped_, [this](Behaviour& b) {
-        if (!b.started_ && b.isActiveAndEnabled()) {
+        if (!b.started_) {
             b.started_ = true;
             --unstarted_;
             b.start();
@@ -219,7 +221,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
         ++steps;
         time.deltaTime = step;
         stepEach(fixing_, [](Behaviour& b) {
-            if (b.started_ && b.isActiveAndEnabled()) b.fixedUpdate();
+            if (b.started_) b.fixedUpdate();
         });
         physics_.detectContacts();
     }
@@ -228,7 +230,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 
 void LifeCycle::runUpdates() {
     stepEach(updating_, [](Behaviour& b) {
-        if (b.started_ && b.isActiveAndEnabled()) b.update();
+        if (b.started_) b.update();
     });
 }
 

@@ -81,8 +81,6 @@ private:
     using Bits = std::vector<std::uint64_t>;  // a bit per slot of behaviours_
     static void mark(Bits& bits, std::size_t slot, bool on);
     void markKinds(const Behaviour& b);
-    // The first slot at or after `from` marked both stepped and in `kind`, or `end`.
-    std::size_t nextMarked(const Bits& kind, std::size_t from, std::size_t end) const;
     // Calls step on each marked behaviour of `kind`, in creation order, as the marks stand when
     // its turn comes: one a step switches on or off is seen or skipped. Those made during the
     // walk wait for the next one.
@@ -92,10 +90,12 @@ private:
     Physics& physics_;
     Scheduler& scheduler_;
     std::vector<Behaviour*> behaviours_;
+    // A behaviour's mark is its isActiveAndEnabled whenever a walk reads it: every change of its
+    // flag, of its object's hierarchy and its removal sync it, so the walks test only the set-up.
     Bits stepped_;
-    Bits updating_;                       // classes with an update of their own
-    Bits fixing_;                         // classes with a physics step of their own
-    std::size_t unstarted_ = 0;           // marked behaviours whose set-up has not run
+    Bits updating_;              // classes with an update of their own
+    Bits fixing_;                // classes with a physics step of their own
+    std::size_t unstarted_ = 0;  // marked behaviours whose set-up has not run
     float fixedAccumulator_ = 0.0f;
     bool held_ = false;
 };

@@ -68,6 +68,46 @@ private:
     bool made_ = false;
 };
 
+// A rotation turned by Euler angles (from * eulerRotation(degrees)), remembered for the last pair
+// asked (to the bit): the tyres of a vehicle, stepped one after another and turned alike since
+// they were made, share one product a frame and get the same answer; the turn itself is made
+// again only for new angles.
+class TurnMemo {
+public:
+    const Quat& operator()(const Quat& from, const Vec3& degrees) {
+        if (!made_ || !sameBits(from_, from) || !sameBits(asked_.x, degrees.x) ||
+            !sameBits(asked_.y, degrees.y) || !sameBits(asked_.z, degrees.z))
+            remake(from, degrees);
+        return turned_;
+    }
+
+private:
+    void remake(const Quat& from, const Vec3& degrees);
+
+    EulerMemo turn_;
+    Quat from_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 asked_{0.0f};
+    Quat turned_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool made_ = false;
+};
+
+// The forward (+z) of a rotation, remembered for the last rotation asked (to the bit): the
+// traffic all faces one way, and its sensors share one product a frame.
+class ForwardMemo {
+public:
+    const Vec3& operator()(const Quat& rotation) {
+        if (!made_ || !sameBits(rotation_, rotation)) remake(rotation);
+        return forward_;
+    }
+
+private:
+    void remake(const Quat& rotation);
+
+    Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 forward_{0.0f, 0.0f, 1.0f};
+    bool made_ = false;
+};
+
 // Rotation that turns +z toward direction with the given up.
 Quat lookRotation(const Vec3& direction, const Vec3& up = Vec3(0, 1, 0));
 

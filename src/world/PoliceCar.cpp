@@ -40,10 +40,13 @@ void PoliceCar::update() {
     chase(dt);
     steer(dt);
 
+    // Nothing between the sensor and the two rays turns the car: one forward serves all three.
+    static ForwardMemo forwardOf;
     GameObject& self = gameObject();
-    possensor = self.position() + self.forward() * frontSensorStartPoint;
-    shortRay();
-    longRay();
+    const Vec3 ahead = forwardOf(self.rotation());
+    possensor = self.position() + ahead * frontSensorStartPoint;
+    shortRay(ahead);
+    longRay(ahead);
     testEdgesAndPowers(*this, -25.0f);
 }
 
@@ -73,9 +76,9 @@ void PoliceCar::steer(float dt) {
     self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
 }
 
-void PoliceCar::shortRay() {
+void PoliceCar::shortRay(const Vec3& ahead) {
     RaycastHit hit;
-    if (!engine().physics().raycast(possensor, gameObject().forward(), sensorLength, hit)) return;
+    if (!engine().physics().raycast(possensor, ahead, sensorLength, hit)) return;
     const std::string& tag = hit.tag();
     if (tag == "road") return;
     if (tag == "trafficcar")
@@ -87,9 +90,9 @@ void PoliceCar::shortRay() {
     if (tag == "policecar") finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
 }
 
-void PoliceCar::longRay() {
+void PoliceCar::longRay(const Vec3& ahead) {
     RaycastHit hit;
-    if (!engine().physics().raycast(possensor, gameObject().forward(), sensorLength + 4.0f, hit)) return;
+    if (!engine().physics().raycast(possensor, ahead, sensorLength + 4.0f, hit)) return;
     if (check) return;
     const std::string& tag = hit.tag();
     for (const char* dodged : {"trafficcar", "mycar", "policecar"})

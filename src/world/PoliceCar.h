@@ -39,8 +39,8 @@ public:
 private:
     void chase(float dt);
     void steer(float dt);
-    void shortRay();
-    void longRay();
+    void shortRay(const Vec3& ahead);
+    void longRay(const Vec3& ahead);
 };
 
 }  // namespace varno

@@ -70,8 +70,9 @@ void TrafficCarMovement::tiltBody(GameObject& body) {
 }
 
 void TrafficCarMovement::lookAhead() {
+    static ForwardMemo forwardOf;
     GameObject& self = gameObject();
-    const Vec3 ahead = self.forward();
+    const Vec3 ahead = forwardOf(self.rotation());
     possensor = self.position() + ahead * frontSensorStartPoint;
     RaycastHit hit;
     if (!engine().physics().raycast(possensor, ahead, sensorLength, hit)) return;

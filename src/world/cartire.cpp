@@ -11,10 +11,13 @@ void cartire::reflect(ClassBuilder<cartire>&) {}
 VARNO_REGISTER(cartire)
 
 // Every tyre turns by the same angle in a frame (the road's speed): the rotation is made once
-// and shared by all of them.
+// and shared by all of them, and so is the turned rotation of a vehicle's four tyres, which
+// have turned alike since the vehicle was made.
 void cartire::update() {
-    static EulerMemo turn;
-    gameObject().rotate(turn(Vec3(std::fabs(2.0f * sidepropsmove::speed), 0.0f, 0.0f)));
+    static TurnMemo turned;
+    GameObject& tyre = gameObject();
+    tyre.setLocalRotation(
+        turned(tyre.localRotation(), Vec3(std::fabs(2.0f * sidepropsmove::speed), 0.0f, 0.0f)));
 }
 
 }  // namespace varno

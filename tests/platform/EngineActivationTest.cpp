@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/EngineFixture.h"
 
 namespace varno::test {
@@ -134,6 +139,100 @@ TEST_F(EngineActivation, DeactivatingFromInsideAStepStopsTheRestOfItsFrame) {
     EXPECT_THAT(logWithout("fixed"),
                 ElementsAre("first.awake", "first.enable", "second.awake", "second.enable",
                             "first.start", "second.start", "first.update", "second.disable"));
+}
+
+// What an earlier behaviour does to a later one in the same walk: the later one is stepped as its
+// flags then stand. Each case is tried in the per-frame walk and in the physics walk.
+TEST_F(EngineActivation, AStepSeesWhatAnEarlierStepInTheSameWalkDid) {
+    struct Scene {
+        GameObject& top;
+        GameObject& holder;
+        GameObject& target;
+        GameObject& spare;  // inactive
+        Probe& probe;
+        Engine& engine;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> before;  // between frames
+        std::function<void(Scene&)> act;     // from the earlier behaviour's step
+        bool stepped;
+    };
+    const auto nothing = [](Scene&) {};
+    const std::vector<Case> cases = {
+        {"its behaviour disabled", nothing, [](Scene& s) { s.probe.setEnabled(false); }, false},
+        {"its parent deactivated", nothing, [](Scene& s) { s.holder.setActive(false); }, false},
+        {"its grandparent deactivated", nothing, [](Scene& s) { s.top.setActive(false); }, false},
+        {"moved under an inactive object", nothing, [](Scene& s) { s.target.setParent(&s.spare); },
+         false},
+        {"destroyed (removed at the end of the frame)", nothing,
+         [](Scene& s) { s.engine.destroy(s.target); }, true},
+        {"its behaviour enabled again", [](Scene& s) { s.probe.setEnabled(false); },
+         [](Scene& s) { s.probe.setEnabled(true); }, true},
+        {"its parent activated again", [](Scene& s) { s.holder.setActive(false); },
+         [](Scene& s) { s.holder.setActive(true); }, true},
+        {"moved out from under an inactive object", [](Scene& s) { s.target.setParent(&s.spare); },
+         [](Scene& s) { s.target.setParent(&s.holder); }, true},
+        {"its object switched off and on again", nothing,
+         [](Scene& s) {
+             s.target.setActive(false);
+             s.target.setActive(true);
+         },
+         true},
+    };
+    constexpr float kOnePhysicsStep = 0.02f;
+    for (const char* walk : {"update", "fixed"})
+        for (const Case& c : cases) {
+            Engine fresh;
+            Probe& earlier = withProbe(fresh.createObject("earlier"), "earlier");
+            GameObject& top = fresh.createObject("top");
+            GameObject& holder = fresh.createObject("holder", &top);
+            GameObject& target = fresh.createObject("target", &holder);
+            GameObject& spare = fresh.createObject("spare");
+            spare.setActive(false);
+            Scene scene{top, holder, target, spare, withProbe(target, "target"), fresh};
+            fresh.frame(kOnePhysicsStep);
+            c.before(scene);
+            earlier.hook = [&](Probe&, std::string_view event) {
+                if (event == walk) c.act(scene);
+            };
+            clearLog();
+            fresh.frame(kOnePhysicsStep);
+            const std::vector<std::string> stepped = probeLabels(walk);
+            EXPECT_EQ(std::count(stepped.begin(), stepped.end(), "target"), c.stepped ? 1 : 0)
+                << "in the " << walk << " walk, the later behaviour: " << c.what;
+            earlier.hook = nullptr;
+        }
+}
+
+// The walk reads its marks a word of 64 behaviours at a time: switches made at the words' edges,
+// behind and ahead of the behaviour making them, by the last of a word and by the first.
+TEST_F(EngineActivation, TheWalkSeesSwitchesAcrossTheWordsOfItsMarks) {
+    constexpr int kProbes = 130;
+    std::vector<Probe*> probes;
+    for (int i = 0; i < kProbes; ++i)
+        probes.push_back(&probed(std::to_string(i)));
+    const auto at = [&probes](int i) -> Probe& { return *probes[static_cast<std::size_t>(i)]; };
+    step();
+    at(3).setEnabled(false);
+    at(100).setEnabled(false);
+    at(63).hook = [&at](Probe&, std::string_view event) {
+        if (event == "update") at(66).setEnabled(false);
+    };
+    at(64).hook = [&at](Probe&, std::string_view event) {
+        if (event != "update") return;
+        for (int slot : {0, 63, 65, 127, 129})
+            at(slot).setEnabled(false);
+        at(100).setEnabled(true);
+        at(3).setEnabled(true);  // already passed: steps from the next frame
+    };
+    clearLog();
+    step();
+    std::vector<std::string> expected;
+    for (int i = 0; i < kProbes; ++i)
+        if (i != 3 && i != 65 && i != 66 && i != 127 && i != 129)
+            expected.push_back(std::to_string(i));
+    EXPECT_EQ(probeLabels("update"), expected);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -76,6 +78,74 @@ TEST_F(GameObjectTest, EulerRotationIsTheProductOfItsThreeTurnsToTheBit) {
             EXPECT_EQ(std::memcmp(&memo(d), &fresh, sizeof(Quat)), 0)
                 << d.x << " " << d.y << " " << d.z;
         }
+}
+
+// The remembered turn answers each pair as the product itself does, bit for bit: pairs that
+// differ in the rotation or the angles only, or by the sign of a zero, are not taken for each
+// other.
+TEST_F(GameObjectTest, TheRememberedTurnIsTheProductOfEachPairAsked) {
+    const Quat tyre = eulerRotation({31.0f, 0.0f, 0.0f});
+    const Quat none{1.0f, 0.0f, 0.0f, 0.0f};
+    const Quat half{0.0f, 1.0f, 0.0f, 0.0f};        // half a turn about x
+    const Quat halfOther{-0.0f, 1.0f, 0.0f, 0.0f};  // its product keeps the sign of w's zero
+    const Vec3 step{4.5f, 0.0f, 0.0f};
+    const Vec3 still{0.0f, 0.0f, 0.0f};
+    const Vec3 stillOther{-0.0f, 0.0f, 0.0f};
+    const std::vector<std::pair<Quat, Vec3>> pairs = {
+        {tyre, step}, {tyre, step},  {tyre, still},      {none, still},      {none, step},
+        {half, step}, {half, still}, {halfOther, still}, {half, stillOther}, {tyre, step},
+    };
+    TurnMemo memo;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [from, degrees] = pairs[i];
+        const Quat fresh = from * eulerRotation(degrees);
+        EXPECT_EQ(std::memcmp(&memo(from, degrees), &fresh, sizeof(Quat)), 0) << "pair " << i;
+    }
+}
+
+// The remembered forward is the object's own, bit for bit, for each rotation in turn.
+TEST_F(GameObjectTest, TheRememberedForwardIsTheObjectsOwn) {
+    const std::vector<Quat> rotations = {
+        {1.0f, 0.0f, 0.0f, 0.0f},
+        {1.0f, 0.0f, 0.0f, 0.0f},
+        eulerRotation({0.0f, 6.0f, 0.0f}),
+        {1.0f, 0.0f, 0.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f, 0.0f},
+        {-0.0f, 1.0f, 0.0f, 0.0f},
+        eulerRotation({10.0f, 20.0f, 30.0f}),
+    };
+    ForwardMemo memo;
+    GameObject& o = object("o");
+    for (std::size_t i = 0; i < rotations.size(); ++i) {
+        o.setLocalRotation(rotations[i]);
+        const Vec3 own = o.forward();
+        EXPECT_EQ(std::memcmp(&memo(o.rotation()), &own, sizeof(Vec3)), 0) << "rotation " << i;
+    }
+}
+
+// A move in the object's own space is its rotation times the move, to the bit, whether or not
+// the rotation turns: the signs of zero and the moves that are not finite included.
+TEST_F(GameObjectTest, AMoveInItsOwnSpaceIsTheTurnedMoveToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Quat> rotations = {
+        {1.0f, 0.0f, 0.0f, 0.0f}, {1.0f, -0.0f, 0.0f, 0.0f}, eulerRotation({0.0f, 6.0f, 0.0f})};
+    const std::vector<Vec3> moves = {
+        {0.0f, 0.0f, 0.25f}, {0.0f, 0.0f, -0.25f}, {-0.0f, 0.0f, 0.25f}, {0.0f, -0.0f, -0.0f},
+        {0.0f, 0.0f, inf},   {-inf, 0.0f, 1.0f},   {0.0f, nan, 0.0f},    {1e-40f, 3.0f, -7.5f},
+    };
+    const std::vector<Vec3> starts = {{0.0f, 0.1f, 12.0f}, {-0.0f, 0.0f, -0.0f}};
+    for (std::size_t r = 0; r < rotations.size(); ++r)
+        for (std::size_t m = 0; m < moves.size(); ++m)
+            for (const Vec3& start : starts) {
+                GameObject& o = object("o");
+                o.setLocalRotation(rotations[r]);
+                o.setLocalPosition(start);
+                o.translate(moves[m], Space::Self);
+                const Vec3 expected = start + rotations[r] * moves[m];
+                EXPECT_EQ(std::memcmp(&o.localPosition(), &expected, sizeof(Vec3)), 0)
+                    << "rotation " << r << ", move " << m << ", from " << start.x;
+            }
 }
 
 // Writes of an equal value are skipped only when the bits are the same: -0 after +0 is a move,
