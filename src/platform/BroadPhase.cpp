@@ -60,14 +60,14 @@ bool BroadPhase::reserve(std::size_t boxes) {
     for (const Placed& row : placed_) {
         Entry& e = row.collider->grid_;
         e.level = -1;
-        e.linked = false;
+        e.linked = 0;
         e.placed = kNone;
     }
     placed_.clear();
     for (Reach& r : reach_)
         r = Reach{};
-    for (Span& s : span_)
-        s = Span{};
+    for (int& s : span_)
+        s = 0;
     heads_.assign(fine + kCoarseBuckets + 1, kNone);
     chunks_.clear();
     freeChunks_ = kNone;
@@ -107,7 +107,7 @@ std::uint32_t BroadPhase::newChunk() {
     return c;
 }
 
-void BroadPhase::link(Entry& entry, std::uint32_t b) {
+void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     std::uint32_t head = heads_[b];
     if (head == kNone || chunks_[head].used == kChunkRecords) {
         const std::uint32_t c = newChunk();
@@ -116,31 +116,31 @@ void BroadPhase::link(Entry& entry, std::uint32_t b) {
         heads_[b] = head = c;
     }
     Chunk& chunk = chunks_[head];
-    entry.bucket = b;
-    entry.chunk = head;
-    entry.slot = chunk.used;
-    entry.linked = true;
+    const auto n = static_cast<std::uint32_t>(entry.linked++);
+    entry.links[n] = {b, head, chunk.used};
     const OrientedBox& w = placed_[entry.placed].world;
-    chunk.records[chunk.used++] = {w.lo, w.hi, w.centre, w.core, entry.placed};
+    chunk.records[chunk.used++] = {w.lo, w.hi, w.centre, w.core, x, z, entry.x0, entry.placed, n};
 }
 
 // The bucket's newest record takes the freed slot.
-void BroadPhase::unlink(Entry& entry) {
-    if (!entry.linked) return;
-    entry.linked = false;
-    const std::uint32_t head = heads_[entry.bucket];
+void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
+    const Entry::Link l = entry.links[n];
+    const std::uint32_t head = heads_[l.bucket];
     Chunk& h = chunks_[head];
     const std::uint32_t last = h.used - 1;
-    if (entry.chunk != head || entry.slot != last) {
-        const Record& moved = record(entry) = h.records[last];
-        Entry& other = placed_[moved.box].collider->grid_;
-        other.chunk = entry.chunk;
-        other.slot = entry.slot;
+    if (l.chunk != head || l.slot != last) {
+        const Record& moved = record(l) = h.records[last];
+        placed_[moved.box].collider->grid_.links[moved.link] = l;
     }
     if (--h.used > 0) return;
-    heads_[entry.bucket] = h.next;
+    heads_[l.bucket] = h.next;
     h.next = freeChunks_;
     freeChunks_ = head;
+}
+
+void BroadPhase::unlinkAll(Entry& entry) {
+    while (entry.linked > 0)
+        unlink(entry, static_cast<std::uint32_t>(--entry.linked));
 }
 
 void BroadPhase::addRow(BoxCollider& box, Entry& entry) {
@@ -156,7 +156,8 @@ void BroadPhase::dropRow(Entry& entry) {
         placed_[row] = placed_.back();
         Entry& moved = placed_[row].collider->grid_;
         moved.placed = row;
-        if (moved.linked) record(moved).box = row;
+        for (int i = 0; i < moved.linked; ++i)
+            record(moved.links[i]).box = row;
     }
     placed_.pop_back();
     entry.placed = kNone;
@@ -171,30 +172,36 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
            !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
     reach_[level].widen(world.lo, world.hi);
-    if (level == kLevels)
-        cells = {};
-    else
-        span_[level] = {std::max(span_[level].x, cells.x1 - cells.x0),
-                        std::max(span_[level].z, cells.z1 - cells.z0)};
-    if (level == entry.level && cells.x0 == entry.x0 && cells.z0 == entry.z0) {
-        // Its low corner in the same cell: only the bounds moved.
-        Record& r = record(entry);
-        r.lo = world.lo;
-        r.hi = world.hi;
-        r.centre = world.centre;
-        r.core = world.core;
+    if (level < kLevels) span_[level] = std::max(span_[level], cells.z1 - cells.z0);
+    const bool same =
+        level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 && cells.z0 == entry.z0);
+    if (level == entry.level && same) {
+        // Its low end in the same row of cells, across the same cells: only the bounds moved.
+        for (int i = 0; i < entry.linked; ++i) {
+            Record& r = record(entry.links[i]);
+            r.lo = world.lo;
+            r.hi = world.hi;
+            r.centre = world.centre;
+            r.core = world.core;
+        }
         return;
     }
-    unlink(entry);
+    unlinkAll(entry);
     entry.level = level;
+    if (level == kLevels) {
+        entry.x0 = entry.z0 = 0;
+        link(entry, static_cast<std::uint32_t>(heads_.size() - 1), 0, 0);
+        return;
+    }
     entry.x0 = cells.x0;
+    entry.x1 = cells.x1;
     entry.z0 = cells.z0;
-    link(entry, level == kLevels ? static_cast<std::uint32_t>(heads_.size() - 1)
-                                 : bucket(level, cells.x0, cells.z0));
+    for (int x = cells.x0; x <= cells.x1; ++x)
+        link(entry, bucket(level, x, cells.z0), x, cells.z0);
 }
 
 void BroadPhase::takeOut(Entry& entry) {
-    unlink(entry);
+    unlinkAll(entry);
     dropRow(entry);
     entry.level = -1;
 }
@@ -207,7 +214,7 @@ void BroadPhase::Reach::widen(const Vec3& boxLo, const Vec3& boxHi) {
 }
 
 // A level no box of which can meet the region has no cells to look at. A box meeting the region
-// may have its low corner as far as the level's span below the region's cells.
+// may have its low end as far as the level's span below the region's cells.
 inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
     for (int level = 0; level < kLevels; ++level) {
         Cells& q = cells[level];
@@ -216,13 +223,13 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
             continue;
         }
         if (!cellsOf(level, lo, hi, q)) return false;
-        q.x0 -= span_[level].x;
-        q.z0 -= span_[level].z;
+        q.z0 -= span_[level];
         if (q.count() > kMostQueryCells) return false;
     }
     return true;
 }
 
+// A record in the grid answers from the cell that is the box's first one across the query.
 template <class Visit, class Beyond>
 void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
                        bool descending, Visit&& visit, Beyond&& beyond) const {
@@ -244,9 +251,12 @@ void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLev
             for (int x = q.x0; x <= q.x1; ++x)
                 for (std::uint32_t c = heads[(row + static_cast<std::uint32_t>(x)) & mask];
                      c != kNone; c = chunks_[c].next)
-                    for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
-                        if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi))
+                    for (std::uint32_t i = 0; i < chunks_[c].used; ++i) {
+                        const Record& r = chunks_[c].records[i];
+                        if (boundsMeet(r.lo, r.hi, lo, hi) && r.x == x && r.z == z &&
+                            x == std::max(q.x0, r.x0))
                             visit(r);
+                    }
         }
     }
 }
@@ -261,8 +271,6 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
         [](int, int) { return false; });
     std::sort(found_.begin(), found_.end(),
               [](const Placed* a, const Placed* b) { return a->order < b->order; });
-    // Two of the region's cells may share a bucket: its boxes were met twice.
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     for (const Placed* f : found_)
         out.push_back(f->collider);
     return true;
@@ -278,13 +286,13 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         return nearest.box && begins > nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
     };
     const bool descending = inverse.z < 0.0f;
-    // Where along the ray the boxes of a cell begin at the nearest, with room for the rounding of
-    // the cell a box was put in: the cell's low side for a ray toward higher z; toward lower z,
-    // the high side of the farthest cell a box from there may reach.
+    // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
+    // rounding of the cell a box was put in: the row's low side for a ray toward higher z; toward
+    // lower z, the high side of the farthest row a box from there may reach.
     const auto beyond = [&](int level, int z) {
         if (inverse.z == 0.0f || !nearest.box) return false;
-        const int sideCell = descending ? z + 1 + span_[level].z : z;
-        const float side = static_cast<float>(sideCell) * kCellLength[level];
+        const int sideRow = descending ? z + 1 + span_[level] : z;
+        const float side = static_cast<float>(sideRow) * kCellLength[level];
         const float room = kRoundingRoom * (1.0f + std::abs(side));
         return farther((side + (descending ? room : -room) - ray.origin.z) * inverse.z);
     };

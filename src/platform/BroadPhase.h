@@ -8,11 +8,13 @@
 // bucket keeps its boxes' bounds side by side, in chunks drawn from one store: a query rejects
 // the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
 // and give back chunks without asking for memory once the store has grown to the crowd. A box
-// has one record, in the cell of its low corner; a level keeps the widest span in cells of the
-// boxes it has held, and a query looks that far toward lower x and z, so a move rewrites one
-// record and a query meets each box once. A ray walks the cells along z from its origin, looks at
-// no box whose bounds begin beyond the nearest hit it has found, and stops at the first cell
-// whose boxes all do; it skips a level none of whose boxes it can meet.
+// has a record in each of its cells across the road in the row of its low end along it; a level
+// keeps the longest span in rows of the boxes it has held, and a query looks that many rows
+// further toward lower z, so a car driving on rewrites a record or two and moves them only as
+// its low end changes rows. A box answers once, from the first of its cells a query meets. A ray
+// walks the cells along z from its origin, looks at no box whose bounds begin beyond the nearest
+// hit it has found, and stops at the first cell whose boxes all do; it skips a level none of whose
+// boxes it can meet.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -35,10 +37,15 @@ public:
         Entry(const Entry&) {}
         Entry& operator=(const Entry&) { return *this; }
 
-        std::uint32_t bucket = 0, chunk = 0, slot = 0;  // where its record is
-        bool linked = false;
+        struct Link {
+            std::uint32_t bucket = 0;
+            std::uint32_t chunk = 0;
+            std::uint32_t slot = 0;
+        };
+        Link links[kMostCells]{};
+        int linked = 0;
         int level = -1;                // the grid it is in; kLevels: the list of huge ones
-        int x0 = 0, z0 = 0;            // the cell of its low corner there
+        int x0 = 0, x1 = -1, z0 = 0;   // its cells across the road there, and its low end's row
         std::uint32_t order = 0;       // registration order
         std::uint32_t placed = kNone;  // its row in the table of boxes in the grid
     };
@@ -75,15 +82,14 @@ private:
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
     };
-    // A box's bounds, in the cell of its low corner.
+    // A box's bounds in one of its cells, with what a query needs to answer it once.
     struct Record {
         Vec3 lo, hi;
-        Vec3 centre, core;  // a ray starting in the core is turned away at once
-        std::uint32_t box;  // its row in the table
-    };
-    // The widest a box of a level has been, in cells past its low corner's.
-    struct Span {
-        int x = 0, z = 0;
+        Vec3 centre, core;   // a ray starting in the core is turned away at once
+        int x, z;            // the cell this record is for
+        int x0;              // the box's first cell across the road
+        std::uint32_t box;   // its row in the table
+        std::uint32_t link;  // which of the box's links points here
     };
     // The newest chunk of a bucket heads it; only the head may be part full.
     struct Chunk {
@@ -96,15 +102,16 @@ private:
     bool queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const;
     static std::uint32_t rowStart(int z);
     std::uint32_t bucket(int level, int x, int z) const;
-    void link(Entry& entry, std::uint32_t bucket);
-    void unlink(Entry& entry);
-    Record& record(const Entry& e) { return chunks_[e.chunk].records[e.slot]; }
+    void link(Entry& entry, std::uint32_t bucket, int x, int z);
+    void unlink(Entry& entry, std::uint32_t link);
+    void unlinkAll(Entry& entry);
+    Record& record(const Entry::Link& l) { return chunks_[l.chunk].records[l.slot]; }
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
-    // Calls visit on each record whose bounds meet the region, the cells taken along z, toward
-    // lower z when descending (twice for a record whose bucket two of the cells share); stops a
-    // level's walk at the first cell `beyond` says no box from it on can matter.
+    // Calls visit on each record that answers the region, each box once, the cells taken along
+    // z, toward lower z when descending; stops a level's walk at the first cell `beyond` says no
+    // box from it on can matter.
     template <class Visit, class Beyond>
     void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
                Visit&& visit, Beyond&& beyond) const;
@@ -121,7 +128,7 @@ private:
         void widen(const Vec3& boxLo, const Vec3& boxHi);
     };
     Reach reach_[kLevels + 1];
-    Span span_[kLevels];
+    int span_[kLevels]{};  // the most rows past its low end's a box of each level has reached
     std::uint32_t first_[kLevels]{};  // where each level's table starts
     std::uint32_t mask_[kLevels]{};
     mutable std::vector<const Placed*> found_;
