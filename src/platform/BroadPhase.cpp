@@ -66,6 +66,8 @@ bool BroadPhase::reserve(std::size_t boxes) {
     placed_.clear();
     for (Reach& r : reach_)
         r = Reach{};
+    for (int& s : span_)
+        s = 0;
     heads_.assign(fine + kCoarseBuckets + 1, kNone);
     chunks_.clear();
     freeChunks_ = kNone;
@@ -86,10 +88,13 @@ inline bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells
     return cells.x0 <= cells.x1 && cells.z0 <= cells.z1;
 }
 
+// A row of cells along x takes neighbouring buckets: a query finds a row's heads side by side.
+std::uint32_t BroadPhase::rowStart(int z) {
+    return static_cast<std::uint32_t>(z) * 19349663u;
+}
+
 std::uint32_t BroadPhase::bucket(int level, int x, int z) const {
-    const auto h =
-        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return first_[level] + (h & mask_[level]);
+    return first_[level] + ((rowStart(z) + static_cast<std::uint32_t>(x)) & mask_[level]);
 }
 
 std::uint32_t BroadPhase::newChunk() {
@@ -114,8 +119,7 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     const auto n = static_cast<std::uint32_t>(entry.linked++);
     entry.links[n] = {b, head, chunk.used};
     const OrientedBox& w = placed_[entry.placed].world;
-    chunk.records[chunk.used++] = {w.lo,     w.hi,     w.centre, w.core,       x, z,
-                                   entry.x0, entry.z0, entry.z1, entry.placed, n};
+    chunk.records[chunk.used++] = {w.lo, w.hi, w.centre, w.core, x, z, entry.x0, entry.placed, n};
 }
 
 // The bucket's newest record takes the freed slot.
@@ -168,10 +172,11 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
            !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
     reach_[level].widen(world.lo, world.hi);
-    const bool same = level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 &&
-                                           cells.z0 == entry.z0 && cells.z1 == entry.z1);
+    if (level < kLevels) span_[level] = std::max(span_[level], cells.z1 - cells.z0);
+    const bool same =
+        level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 && cells.z0 == entry.z0);
     if (level == entry.level && same) {
-        // Still in the same cells: only the bounds moved.
+        // Its low end in the same row of cells, across the same cells: only the bounds moved.
         for (int i = 0; i < entry.linked; ++i) {
             Record& r = record(entry.links[i]);
             r.lo = world.lo;
@@ -191,10 +196,8 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
     entry.x0 = cells.x0;
     entry.x1 = cells.x1;
     entry.z0 = cells.z0;
-    entry.z1 = cells.z1;
     for (int x = cells.x0; x <= cells.x1; ++x)
-        for (int z = cells.z0; z <= cells.z1; ++z)
-            link(entry, bucket(level, x, z), x, z);
+        link(entry, bucket(level, x, cells.z0), x, cells.z0);
 }
 
 void BroadPhase::takeOut(Entry& entry) {
@@ -210,22 +213,23 @@ void BroadPhase::Reach::widen(const Vec3& boxLo, const Vec3& boxHi) {
     hi = glm::max(hi, boxHi);
 }
 
-// A level no box of which can meet the region has no cells to look at.
+// A level no box of which can meet the region has no cells to look at. A box meeting the region
+// may have its low end as far as the level's span below the region's cells.
 inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
     for (int level = 0; level < kLevels; ++level) {
+        Cells& q = cells[level];
         if (!boundsMeet(reach_[level].lo, reach_[level].hi, lo, hi)) {
-            cells[level] = {0, -1, 0, -1};
+            q = {0, -1, 0, -1};
             continue;
         }
-        if (!cellsOf(level, lo, hi, cells[level]) || cells[level].count() > kMostQueryCells)
-            return false;
+        if (!cellsOf(level, lo, hi, q)) return false;
+        q.z0 -= span_[level];
+        if (q.count() > kMostQueryCells) return false;
     }
     return true;
 }
 
-// A record in the grid answers from the cell that is the box's first one within the query, or,
-// for a walk toward lower z, its last one along z: the walk meets each box first where its bounds
-// begin.
+// A record in the grid answers from the cell that is the box's first one across the query.
 template <class Visit, class Beyond>
 void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
                        bool descending, Visit&& visit, Beyond&& beyond) const {
@@ -239,16 +243,18 @@ void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLev
         if (q.x0 > q.x1) continue;
         const int step = descending ? -1 : 1;
         const int from = descending ? q.z1 : q.z0, to = descending ? q.z0 : q.z1;
+        const std::uint32_t* heads = heads_.data() + first_[level];
+        const std::uint32_t mask = mask_[level];
         for (int z = from; z != to + step; z += step) {
             if (z != from && beyond(level, z)) break;
+            const std::uint32_t row = rowStart(z);
             for (int x = q.x0; x <= q.x1; ++x)
-                for (std::uint32_t c = heads_[bucket(level, x, z)]; c != kNone; c = chunks_[c].next)
+                for (std::uint32_t c = heads[(row + static_cast<std::uint32_t>(x)) & mask];
+                     c != kNone; c = chunks_[c].next)
                     for (std::uint32_t i = 0; i < chunks_[c].used; ++i) {
                         const Record& r = chunks_[c].records[i];
-                        const int answering =
-                            descending ? std::min(q.z1, r.z1) : std::max(q.z0, r.z0);
                         if (boundsMeet(r.lo, r.hi, lo, hi) && r.x == x && r.z == z &&
-                            x == std::max(q.x0, r.x0) && z == answering)
+                            x == std::max(q.x0, r.x0))
                             visit(r);
                     }
         }
@@ -280,11 +286,13 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         return nearest.box && begins > nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
     };
     const bool descending = inverse.z < 0.0f;
-    // Where along the ray the boxes answering from a cell begin at the nearest: the cell's near
-    // side, with room for the rounding of the cell a box was put in.
+    // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
+    // rounding of the cell a box was put in: the row's low side for a ray toward higher z; toward
+    // lower z, the high side of the farthest row a box from there may reach.
     const auto beyond = [&](int level, int z) {
         if (inverse.z == 0.0f || !nearest.box) return false;
-        const float side = static_cast<float>(descending ? z + 1 : z) * kCellLength[level];
+        const int sideRow = descending ? z + 1 + span_[level] : z;
+        const float side = static_cast<float>(sideRow) * kCellLength[level];
         const float room = kRoundingRoom * (1.0f + std::abs(side));
         return farther((side + (descending ? room : -room) - ray.origin.z) * inverse.z);
     };

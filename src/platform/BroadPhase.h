@@ -8,9 +8,12 @@
 // bucket keeps its boxes' bounds side by side, in chunks drawn from one store: a query rejects
 // the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
 // and give back chunks without asking for memory once the store has grown to the crowd. A box
-// over several cells answers once, from the first of its cells a query's walk meets. A ray walks
-// the cells along z from its origin, looks at no box whose bounds begin beyond the nearest hit
-// it has found, and stops at the first cell whose boxes all do; it skips a level none of whose
+// has a record in each of its cells across the road in the row of its low end along it; a level
+// keeps the longest span in rows of the boxes it has held, and a query looks that many rows
+// further toward lower z, so a car driving on rewrites a record or two and moves them only as
+// its low end changes rows. A box answers once, from the first of its cells a query meets. A ray
+// walks the cells along z from its origin, looks at no box whose bounds begin beyond the nearest
+// hit it has found, and stops at the first cell whose boxes all do; it skips a level none of whose
 // boxes it can meet.
 #include <cstdint>
 #include <limits>
@@ -41,10 +44,10 @@ public:
         };
         Link links[kMostCells]{};
         int linked = 0;
-        int level = -1;                        // the grid it is in; kLevels: the list of huge ones
-        int x0 = 0, x1 = -1, z0 = 0, z1 = -1;  // its cells there
-        std::uint32_t order = 0;               // registration order
-        std::uint32_t placed = kNone;          // its row in the table of boxes in the grid
+        int level = -1;                // the grid it is in; kLevels: the list of huge ones
+        int x0 = 0, x1 = -1, z0 = 0;   // its cells across the road there, and its low end's row
+        std::uint32_t order = 0;       // registration order
+        std::uint32_t placed = kNone;  // its row in the table of boxes in the grid
     };
 
     // A box in the grid as rays see it.
@@ -84,7 +87,7 @@ private:
         Vec3 lo, hi;
         Vec3 centre, core;   // a ray starting in the core is turned away at once
         int x, z;            // the cell this record is for
-        int x0, z0, z1;      // the box's first cell, and its last along z
+        int x0;              // the box's first cell across the road
         std::uint32_t box;   // its row in the table
         std::uint32_t link;  // which of the box's links points here
     };
@@ -97,6 +100,7 @@ private:
 
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
     bool queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const;
+    static std::uint32_t rowStart(int z);
     std::uint32_t bucket(int level, int x, int z) const;
     void link(Entry& entry, std::uint32_t bucket, int x, int z);
     void unlink(Entry& entry, std::uint32_t link);
@@ -124,6 +128,7 @@ private:
         void widen(const Vec3& boxLo, const Vec3& boxHi);
     };
     Reach reach_[kLevels + 1];
+    int span_[kLevels]{};  // the most rows past its low end's a box of each level has reached
     std::uint32_t first_[kLevels]{};  // where each level's table starts
     std::uint32_t mask_[kLevels]{};
     mutable std::vector<const Placed*> found_;

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/EngineFixture.h"
 #include "platform/Physics.h"
+#include "platform/Probe.h"
 
 namespace varno::test {
 namespace {
@@ -352,6 +354,99 @@ TEST_F(BroadPhaseTest, ACrowdPiledOnAFewCellsAnswersAsEveryBox) {
     rays(200);
     step();
     rays(100);
+}
+
+// Boxes over one cell and over many, along the road and across it, driving on; mid-drive one
+// grows ten times longer and later one ten times wider, each reaching past its neighbours' cells
+// as none did before. Rays both ways along the road, aslant and across, short and long, from
+// everywhere: a ray toward lower z meets a long box's near end cells before its low corner.
+TEST_F(BroadPhaseTest, BoxesOverManyCellsAnswerAsEveryBoxToRaysBothWays) {
+    std::minstd_rand rng(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const Vec3 sizes[] = {{0.5f, 1.0f, 1.0f},
+                          {1.8f, 1.0f, 4.5f},
+                          {1.0f, 1.0f, 30.0f},
+                          {9.0f, 1.0f, 1.0f},
+                          {3.0f, 1.0f, 12.0f}};
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes.push_back(&box({-5.0f + 10.0f * unit(rng), 0.3f, 100.0f * unit(rng)},
+                             sizes[i % std::size(sizes)]));
+    const Vec3 dirs[] = {{0, 0, 1}, {0, 0, -1}, {0.2f, 0, -1}, {-0.3f, 0, 1}, {1, 0, 0}};
+    const float lengths[] = {3.0f, 40.0f};
+    int hits = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->gameObject().translate({0.0f, 0.0f, 0.1f * static_cast<float>(i % 5) - 0.2f});
+        if (frame == 20) boxes[1]->gameObject().setLocalScale({1.0f, 1.0f, 10.0f});
+        if (frame == 40) boxes[6]->gameObject().setLocalScale({10.0f, 1.0f, 1.0f});
+        for (int r = 0; r < 40; ++r) {
+            const Vec3 from{-6.0f + 12.0f * unit(rng), 0.3f, -10.0f + 130.0f * unit(rng)};
+            for (const Vec3& d : dirs)
+                for (float length : lengths) {
+                    RaycastHit hit;
+                    hits += engine.physics().raycastEveryBox(from, d, length, hit) ? 1 : 0;
+                    expectSameAnswer(engine.physics(), from, d, length);
+                    if (HasFatalFailure()) return;
+                }
+        }
+        step();
+    }
+    EXPECT_GT(hits, 5000) << "the rays should meet the boxes";
+}
+
+// Cars of every size drive through a road strewn with coins, each at its own speed: every step,
+// each car and coin that have just begun to overlap are told once each, as the overlaps of their
+// bounds say, whichever cells hold them.
+TEST_F(BroadPhaseTest, ContactsAreToldOnceAsTheBoundsBeginToOverlap) {
+    std::minstd_rand rng(9);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    using Pair = std::pair<const BoxCollider*, const BoxCollider*>;
+    std::set<Pair> told;
+    const auto tell = [&told](Probe& p, std::string_view event) {
+        if (event == "contact")
+            told.insert({p.gameObject().getComponent<BoxCollider>(), p.lastContact});
+    };
+    std::vector<BoxCollider*> cars, coins;
+    for (int i = 0; i < 40; ++i) {
+        BoxCollider& c = box({-4.2f + 0.7f * static_cast<float>(i % 13), 0.3f, 8.0f * unit(rng)},
+                             {0.8f + 2.0f * unit(rng), 1.0f, 2.0f + 9.0f * unit(rng)});
+        c.body = true;
+        withProbe(c.gameObject(), "car").hook = tell;
+        cars.push_back(&c);
+    }
+    for (int i = 0; i < 400; ++i) {
+        BoxCollider& c = box({-5.0f + 10.0f * unit(rng), 0.3f, 10.0f + 150.0f * unit(rng)},
+                             Vec3(0.3f + 0.5f * unit(rng)));
+        c.isTrigger = true;
+        withProbe(c.gameObject(), "coin").hook = tell;
+        coins.push_back(&c);
+    }
+    std::set<Pair> before;
+    std::size_t contacts = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        for (std::size_t i = 0; i < cars.size(); ++i)
+            cars[i]->gameObject().translate({0.0f, 0.0f, 0.3f + 0.02f * static_cast<float>(i)});
+        told.clear();
+        clearLog();
+        step(1, 0.02f);
+        std::set<Pair> now, begun;
+        for (const BoxCollider* car : cars)
+            for (const BoxCollider* coin : coins)
+                if (boundsMeet(car->world().lo, car->world().hi, coin->world().lo,
+                               coin->world().hi))
+                    now.insert({car, coin});
+        for (const Pair& p : now)
+            if (!before.count(p)) {
+                begun.insert(p);
+                begun.insert({p.second, p.first});
+            }
+        ASSERT_EQ(told, begun) << "frame " << frame;
+        ASSERT_EQ(probeLabels("contact").size(), begun.size()) << "each told once, frame " << frame;
+        contacts += begun.size();
+        before = now;
+    }
+    EXPECT_GT(contacts, 1000u) << "the cars should drive through many coins";
 }
 
 }  // namespace
