@@ -103,13 +103,21 @@ Vec4 placedUnder(const glm::mat4& parent, const Vec3& p) {
 
 }  // namespace
 
+std::uint8_t GameObject::placeSigns() const {
+    if (!placeSignsKnown_) {
+        placeSigns_ = signsOf(world_[3]);
+        placeSignsKnown_ = true;
+    }
+    return placeSigns_;
+}
+
 // An object only moved, under a parent whose first three columns are as they were, keeps its
 // own: they depend on the parent's place only through products with zero, the same while its
 // signs are.
 const glm::mat4& GameObject::localToWorld() const {
     if (stale_ == Stale::None) return world_;
     const glm::mat4* up = parent_ ? &parent_->localToWorld() : nullptr;
-    const std::uint8_t signs = up ? signsOf((*up)[3]) : 0;
+    const std::uint8_t signs = up ? parent_->placeSigns() : 0;
     const std::uint64_t upTurns = parent_ ? parent_->turns_ : 0;
     if (stale_ == Stale::Place && upTurns == parentTurns_ && signs == parentSigns_ &&
         signs != kUnknownSigns) {
@@ -129,6 +137,7 @@ const glm::mat4& GameObject::localToWorld() const {
         parentSigns_ = signs;
     }
     stale_ = Stale::None;
+    placeSignsKnown_ = false;
     return world_;
 }
 

@@ -117,6 +117,7 @@ private:
     // A transform on the way from here to the root changed: the world matrices below go stale.
     void moved(Stale how);
     Vec3 positionUnderParent() const;
+    std::uint8_t placeSigns() const;
     void setPositionUnderParent(const Vec3& world);
     void refreshHierarchy(bool parentActive);
     template <class F>
@@ -140,6 +141,9 @@ private:
     // signs of its last column, that they were last computed with (the parent's place enters
     // them only as products with zero).
     mutable std::uint8_t parentSigns_ = 0;
+    // The signs of its own last column, worked out once for all its children when first asked.
+    mutable std::uint8_t placeSigns_ = 0;
+    mutable bool placeSignsKnown_ = false;
     mutable std::uint64_t turns_ = 0;
     mutable std::uint64_t parentTurns_ = 0;
     std::vector<GameObject*> children_;
