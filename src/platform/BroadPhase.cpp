@@ -163,9 +163,19 @@ void BroadPhase::dropRow(Entry& entry) {
     entry.placed = kNone;
 }
 
-void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world) {
-    if (entry.placed == kNone) addRow(box, entry);
-    placed_[entry.placed].world = world;
+void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world, bool reshaped) {
+    if (entry.placed == kNone) {
+        addRow(box, entry);
+        reshaped = true;
+    }
+    OrientedBox& row = placed_[entry.placed].world;
+    if (reshaped) {
+        row = world;
+    } else {
+        row.centre = world.centre;
+        row.lo = world.lo;
+        row.hi = world.hi;
+    }
     Cells cells{};
     int level = 0;
     while (level < kLevels &&
@@ -182,7 +192,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world)
             r.lo = world.lo;
             r.hi = world.hi;
             r.centre = world.centre;
-            r.core = world.core;
+            if (reshaped) r.core = world.core;
         }
         return;
     }

@@ -64,7 +64,8 @@ public:
     // Room for this many boxes. A bigger table forgets every place: the caller places every box
     // again.
     bool reserve(std::size_t boxes);
-    void place(BoxCollider& box, Entry& entry, const OrientedBox& world);
+    // Reshaped false: only the box's centre and bounds differ from those it was last placed with.
+    void place(BoxCollider& box, Entry& entry, const OrientedBox& world, bool reshaped);
     void takeOut(Entry& entry);
     const std::vector<Placed>& placed() const { return placed_; }
 

@@ -21,7 +21,7 @@ constexpr std::size_t kContactRoom = 64;
 // keeps its axes, half sizes and extent: only its centre is computed again. While the object's
 // first three columns have not been computed again, they are the ones last looked at.
 const BoxCollider::World& BoxCollider::world() const {
-    if (!changed()) return kept_.world;
+    if (!kept_.stale && kept_.center == center && kept_.size == size) return kept_.world;
     const GameObject& object = gameObject();
     const glm::mat4& m = object.localToWorld();
     World& w = kept_.world;
@@ -39,6 +39,7 @@ const BoxCollider::World& BoxCollider::world() const {
         kept_.basis = glm::mat3(m);
         kept_.center = center;
         kept_.size = size;
+        kept_.reshaped = true;
     }
     kept_.computed = true;
     kept_.turns = object.turns_;
@@ -139,10 +140,12 @@ const std::vector<BoxCollider*>& Physics::near(const Vec3& lo, const Vec3& hi) c
 void Physics::bringUpToDate() const {
     for (BoxCollider* c : queue_) {
         c->kept_.queued = false;
-        if (usable(c))
-            grid_.place(*c, c->grid_, c->world());
-        else
+        if (usable(c)) {
+            const BoxCollider::World& world = c->world();
+            grid_.place(*c, c->grid_, world, std::exchange(c->kept_.reshaped, false));
+        } else {
             grid_.takeOut(c->grid_);
+        }
     }
     queue_.clear();
 }

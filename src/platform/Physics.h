@@ -41,10 +41,10 @@ private:
         std::uint64_t turns = 0;        // its object's count of turns when it was last looked at
         Vec3 extent{0.0f};              // half the size of its bounds
         bool computed = false;
-        bool stale = true;    // its object moved since
-        bool queued = false;  // in the physics' list of boxes to bring up to date
+        bool reshaped = true;  // its axes or sizes computed again since the grid last placed it
+        bool stale = true;     // its object moved since
+        bool queued = false;   // in the physics' list of boxes to bring up to date
     };
-    bool changed() const { return kept_.stale || kept_.center != center || kept_.size != size; }
     mutable Kept kept_;
     BroadPhase::Entry grid_;
 };
