@@ -116,6 +116,18 @@ const Change kChanges[] = {
      [](auto& b, auto&) {
          b[8]->gameObject().setLocalScale({3.0f, 1.0f, 8.0f});
      }},
+    {"scaled while every query walks every box, then only moved",
+     [](auto& b, auto&) {
+         Physics& physics = b[0]->engine().physics();
+         GameObject& o = b[9]->gameObject();
+         physics.useBroadPhase(false);
+         o.setLocalScale({3.0f, 1.0f, 8.0f});
+         RaycastHit hit;
+         EXPECT_TRUE(
+             physics.raycast(o.position() - Vec3(0.0f, 0.0f, 20.0f), {0, 0, 1}, 30.0f, hit));
+         o.setPosition(o.position() + Vec3(0.0f, 0.0f, 2.0f));
+         physics.useBroadPhase(true);
+     }},
     {"moved where no cell reaches",
      [](auto& b, auto&) {
          b[10]->gameObject().setPosition({0.0f, 0.3f, 3e7f});
