@@ -191,13 +191,6 @@ void Physics::activationChanged(GameObject& root) {
         activationChanged(*child);
 }
 
-void Physics::moved(BoxCollider& c) {
-    c.kept_.stale = true;
-    if (c.kept_.queued) return;
-    c.kept_.queued = true;
-    queue_.push_back(&c);
-}
-
 void Physics::noticeResizes() {
     for (const BroadPhase::Placed& row : grid_.placed()) {
         BoxCollider& c = *row.collider;

@@ -82,8 +82,13 @@ public:
     void activationChanged(GameObject& root);
     void endInactiveContacts();
 
-    // The engine tells of every box that moved (its object or a parent).
-    void moved(BoxCollider& c);
+    // The engine tells of every box that moved (its object or a parent), many a frame: inline.
+    void moved(BoxCollider& c) {
+        c.kept_.stale = true;
+        if (c.kept_.queued) return;
+        c.kept_.queued = true;
+        queue_.push_back(&c);
+    }
     // Boxes resized between frames (by the console, a test) are found at the frame's start; a
     // box switched off is looked at again as it is switched on.
     void noticeResizes();
