@@ -160,8 +160,7 @@ void GameObject::setLocalScale(const Vec3& s) {
     moved(Stale::All);
 }
 
-void GameObject::moved(Stale how) {
-    if (stale_ >= how) return;
+void GameObject::goStale(Stale how) {
     const bool told = stale_ != Stale::None;
     stale_ = how;
     if (!told)

@@ -115,7 +115,11 @@ private:
     enum class Stale : std::uint8_t { None, Place, All };
     void attach(std::unique_ptr<Component> component);
     // A transform on the way from here to the root changed: the world matrices below go stale.
-    void moved(Stale how);
+    // Most calls find the object as stale already and stop at the check, made where they are.
+    void moved(Stale how) {
+        if (stale_ < how) goStale(how);
+    }
+    void goStale(Stale how);
     Vec3 positionUnderParent() const;
     std::uint8_t placeSigns() const;
     void setPositionUnderParent(const Vec3& world);
