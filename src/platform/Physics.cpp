@@ -191,10 +191,12 @@ void Physics::activationChanged(GameObject& root) {
         activationChanged(*child);
 }
 
+// A resize seen first by a walk over every box has already been computed: the box's new shape
+// then waits for the grid, which still holds the old one.
 void Physics::noticeResizes() {
     for (const BroadPhase::Placed& row : grid_.placed()) {
         BoxCollider& c = *row.collider;
-        if (c.kept_.center != c.center || c.kept_.size != c.size) moved(c);
+        if (c.kept_.reshaped || c.kept_.center != c.center || c.kept_.size != c.size) moved(c);
     }
 }
 

@@ -107,6 +107,13 @@ const Change kChanges[] = {
          b[4]->size = {5000.0f, 1.0f, 5000.0f};
      },
      true},
+    {"grown, its new size seen first by a walk over every box",
+     [](auto& b, auto&) {
+         b[2]->size = {3.0f, 1.0f, 12.0f};
+         RaycastHit hit;
+         b[2]->engine().physics().raycastEveryBox({0.0f, 0.3f, -20.0f}, {0, 0, 1}, 1.0f, hit);
+     },
+     true},
     {"moved off centre",
      [](auto& b, auto&) {
          b[6]->center = {0.0f, 0.0f, 9.0f};
