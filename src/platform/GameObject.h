@@ -141,13 +141,14 @@ private:
     bool survivesLoad_ = false;
     bool isTemplate_ = false;
     bool destroyed_ = false;
-    // How many times the first three columns were computed; and those of the parent, and the
-    // signs of its last column, that they were last computed with (the parent's place enters
-    // them only as products with zero).
+    // The signs of the parent's last column that the first three columns were last computed
+    // with (the parent's place enters them only as products with zero).
     mutable std::uint8_t parentSigns_ = 0;
     // The signs of its own last column, worked out once for all its children when first asked.
     mutable std::uint8_t placeSigns_ = 0;
     mutable bool placeSignsKnown_ = false;
+    // How many times the first three columns were computed, and the parent's count they were
+    // last computed with.
     mutable std::uint64_t turns_ = 0;
     mutable std::uint64_t parentTurns_ = 0;
     std::vector<GameObject*> children_;

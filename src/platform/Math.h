@@ -54,9 +54,7 @@ Vec3 eulerAngles(const Quat& rotation);  // degrees, each in [0, 360)
 class EulerMemo {
 public:
     const Quat& operator()(const Vec3& degrees) {
-        if (!made_ || !sameBits(asked_.x, degrees.x) || !sameBits(asked_.y, degrees.y) ||
-            !sameBits(asked_.z, degrees.z))
-            remake(degrees);
+        if (!made_ || !sameBits(asked_, degrees)) remake(degrees);
         return turn_;
     }
 
@@ -75,9 +73,7 @@ private:
 class TurnMemo {
 public:
     const Quat& operator()(const Quat& from, const Vec3& degrees) {
-        if (!made_ || !sameBits(from_, from) || !sameBits(asked_.x, degrees.x) ||
-            !sameBits(asked_.y, degrees.y) || !sameBits(asked_.z, degrees.z))
-            remake(from, degrees);
+        if (!made_ || !sameBits(from_, from) || !sameBits(asked_, degrees)) remake(from, degrees);
         return turned_;
     }
 
