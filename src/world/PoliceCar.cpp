@@ -45,8 +45,7 @@ void PoliceCar::update() {
     GameObject& self = gameObject();
     const Vec3 ahead = forwardOf(self.rotation());
     possensor = self.position() + ahead * frontSensorStartPoint;
-    shortRay(ahead);
-    longRay(ahead);
+    lookAhead(ahead);
     testEdgesAndPowers(*this, -25.0f);
 }
 
@@ -76,23 +75,43 @@ void PoliceCar::steer(float dt) {
     self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
 }
 
-void PoliceCar::shortRay(const Vec3& ahead) {
-    RaycastHit hit;
-    if (!engine().physics().raycast(possensor, ahead, sensorLength, hit)) return;
+// The short ray is the start of the long one: while the world stays as it is, what the short ray
+// meets is what the long ray meets within the short length, and when the long ray meets nothing
+// there the short ray is not cast. It is cast when the long ray met something within its reach,
+// and the long ray again when the short ray's act may have moved or switched off what it would
+// meet. In the cooldown the long ray's answer is not read, so it is not cast.
+void PoliceCar::lookAhead(const Vec3& ahead) {
+    const Physics& physics = engine().physics();
+    const float longLength = sensorLength + 4.0f;
+    RaycastHit longHit;
+    const bool readLong = !check;
+    bool longFound = readLong && physics.raycast(possensor, ahead, longLength, longHit);
+    RaycastHit shortHit;
+    const bool castShort = !readLong || (longFound && longHit.distance <= sensorLength);
+    if (castShort && physics.raycast(possensor, ahead, sensorLength, shortHit) && shortRay(shortHit))
+        if (readLong) longFound = physics.raycast(possensor, ahead, longLength, longHit);
+    if (longFound) longRay(longHit);
+}
+
+bool PoliceCar::shortRay(const RaycastHit& hit) {
     const std::string& tag = hit.tag();
-    if (tag == "road") return;
+    if (tag == "road") return false;
+    bool changed = false;
     if (tag == "trafficcar")
-        if (auto* t = hit.object->getComponent<TrafficCarMovement>()) t->Destroy();
+        if (auto* t = hit.object->getComponent<TrafficCarMovement>()) {
+            t->Destroy();
+            changed = true;
+        }
     if (tag == "mycar") {
         creditKill(car);
         Destroy();
+        changed = true;
     }
     if (tag == "policecar") finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
+    return changed;
 }
 
-void PoliceCar::longRay(const Vec3& ahead) {
-    RaycastHit hit;
-    if (!engine().physics().raycast(possensor, ahead, sensorLength + 4.0f, hit)) return;
+void PoliceCar::longRay(const RaycastHit& hit) {
     if (check) return;
     const std::string& tag = hit.tag();
     for (const char* dodged : {"trafficcar", "mycar", "policecar"})
@@ -101,8 +120,6 @@ void PoliceCar::longRay(const Vec3& ahead) {
             finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
         }
 }
-
-
 
 void PoliceCar::Destroy() { explode(gameObject(), trafic, noblast); }
 
