@@ -75,11 +75,12 @@ void PoliceCar::steer(float dt) {
     self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
 }
 
-// The short ray is the start of the long one: while the world stays as it is, what the short ray
-// meets is what the long ray meets within the short length, and when the long ray meets nothing
-// there the short ray is not cast. It is cast when the long ray met something within its reach,
-// and the long ray again when the short ray's act may have moved or switched off what it would
-// meet. In the cooldown the long ray's answer is not read, so it is not cast.
+// The short ray is the start of the long one: while the world stays as it is, a box the short
+// ray meets the long ray meets at the same distance, so when the long ray meets nothing within the
+// short length the short ray would meet nothing, and it is not cast. It is cast when the long ray
+// met something within its reach (a box met at the very end of the short ray may fall outside its
+// bounds by a rounding), and the long ray again when the short ray's act may have moved or
+// switched off what it would meet. In the cooldown the long ray's answer is not read: not cast.
 void PoliceCar::lookAhead(const Vec3& ahead) {
     const Physics& physics = engine().physics();
     const float longLength = sensorLength + 4.0f;
