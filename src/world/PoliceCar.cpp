@@ -4,6 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
+#include "world/ExactComponent.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
@@ -99,7 +100,7 @@ bool PoliceCar::shortRay(const RaycastHit& hit) {
     if (tag == "road") return false;
     bool changed = false;
     if (tag == "trafficcar")
-        if (auto* t = hit.object->getComponent<TrafficCarMovement>()) {
+        if (auto* t = exactComponent<TrafficCarMovement>(*hit.object)) {
             t->Destroy();
             changed = true;
         }

@@ -10,7 +10,7 @@ class CarMovement;
 class TrafficGenerator;
 struct RaycastHit;
 
-class PoliceCar : public Behaviour {
+class PoliceCar final : public Behaviour {
     VARNO_CLASS(PoliceCar)
 public:
     float speed = 0.0f;
