@@ -90,8 +90,10 @@ void PoliceCar::lookAhead(const Vec3& ahead) {
     bool longFound = readLong && physics.raycast(possensor, ahead, longLength, longHit);
     RaycastHit shortHit;
     const bool castShort = !readLong || (longFound && longHit.distance <= sensorLength);
-    if (castShort && physics.raycast(possensor, ahead, sensorLength, shortHit) && shortRay(shortHit))
-        if (readLong) longFound = physics.raycast(possensor, ahead, longLength, longHit);
+    bool changed = false;
+    if (castShort && physics.raycast(possensor, ahead, sensorLength, shortHit))
+        changed = shortRay(shortHit);
+    if (changed && readLong) longFound = physics.raycast(possensor, ahead, longLength, longHit);
     if (longFound) longRay(longHit);
 }
 

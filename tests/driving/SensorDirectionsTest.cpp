@@ -32,9 +32,9 @@ TEST(SensorDirections, TheRememberedDirectionsAreThoseWorkedOutAfresh) {
     const Quat half{0.0f, 0.0f, 1.0f, 0.0f};
     const Quat halfOther{-0.0f, 0.0f, 1.0f, 0.0f};
     const std::vector<std::pair<Quat, float>> asked = {
-        {none, 30.0f},      {none, 30.0f},  {none, 0.0f},  {none, -0.0f}, {noneOther, -0.0f},
-        {noneOther, 30.0f}, {turned, 30.0f}, {turned, 45.0f}, {half, 45.0f}, {halfOther, 45.0f},
-        {halfOther, inf},   {halfOther, -inf}, {none, nan}, {none, nan},  {none, 30.0f},
+        {none, 30.0f},      {none, 30.0f},     {none, 0.0f},    {none, -0.0f}, {noneOther, -0.0f},
+        {noneOther, 30.0f}, {turned, 30.0f},   {turned, 45.0f}, {half, 45.0f}, {halfOther, 45.0f},
+        {halfOther, inf},   {halfOther, -inf}, {none, nan},     {none, nan},   {none, 30.0f},
     };
     Engine engine;
     GameObject& parent = engine.createObject("parent");

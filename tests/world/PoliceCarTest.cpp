@@ -109,7 +109,8 @@ TEST_F(PoliceCarTest, EachRayMeetsWhatIsAheadUpToItsOwnLengthExactly) {
         step();
         const Vec3 sensor = p.possensor;
         EXPECT_EQ(sensor.z, 22.5f) << "the case's distances hold";
-        EXPECT_FLOAT_EQ(p.finalPos, c.finalPos) << "box from z " << c.frontZ << ", cooling " << c.cooling;
+        EXPECT_FLOAT_EQ(p.finalPos, c.finalPos)
+            << "box from z " << c.frontZ << ", cooling " << c.cooling;
         EXPECT_EQ(p.check, c.check) << "box from z " << c.frontZ << ", cooling " << c.cooling;
         engine->destroy(ahead);
         p.gameObject().setActive(false);
