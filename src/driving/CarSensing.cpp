@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "driving/CarMovement.h"
+#include "driving/SensorDirections.h"
 #include "missions/DestroyMission.h"
 #include "platform/Engine.h"
+#include "world/ExactComponent.h"
 #include "world/PoliceCar.h"
 #include "platform/Pool.h"
 #include "world/TrafficCarMovement.h"
@@ -57,9 +59,9 @@ struct Vehicle {
 
 Vehicle vehicleOf(GameObject& o, bool police) {
     if (!police) {
-        if (auto* t = o.getComponent<TrafficCarMovement>())
+        if (auto* t = exactComponent<TrafficCarMovement>(o))
             return {&t->speed, &t->pos, &t->finalPos, &t->sidespeed, t, nullptr};
-    } else if (auto* p = o.getComponent<PoliceCar>()) {
+    } else if (auto* p = exactComponent<PoliceCar>(o)) {
         return {&p->speed, &p->pos, &p->finalPos, &p->sidespeed, nullptr, p};
     }
     return {};
@@ -122,11 +124,12 @@ bool castRay(CarMovement& car, int ray, const Vec3& origin, const Vec3& directio
 }  // namespace
 
 void CarMovement::Sensor() {
+    static SensorDirectionsMemo directionsOf;
     const GameObject& self = gameObject();
     const Vec3 p = self.position();
-    const Vec3 forward = self.forward(), right = self.right(), up = self.up();
-    const Vec3 dPlus = glm::angleAxis(glm::radians(frontSensorAngle), up) * forward;
-    const Vec3 dMinus = glm::angleAxis(glm::radians(-frontSensorAngle), up) * forward;
+    const SensorDirections d = directionsOf(self, frontSensorAngle);
+    const Vec3 &forward = d.forward, &right = d.right;
+    const Vec3 &dPlus = d.turnedPlus, &dMinus = d.turnedMinus;
     const Vec3 o1 = p + forward * frontSensorStartPoint;
     const Vec3 oR = o1 + right * frontSensorSideDist;
     const Vec3 oL = o1 - right * frontSensorSideDist;

@@ -4,6 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
+#include "world/ExactComponent.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
@@ -45,8 +46,7 @@ void PoliceCar::update() {
     GameObject& self = gameObject();
     const Vec3 ahead = forwardOf(self.rotation());
     possensor = self.position() + ahead * frontSensorStartPoint;
-    shortRay(ahead);
-    longRay(ahead);
+    lookAhead(ahead);
     testEdgesAndPowers(*this, -25.0f);
 }
 
@@ -76,23 +76,46 @@ void PoliceCar::steer(float dt) {
     self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
 }
 
-void PoliceCar::shortRay(const Vec3& ahead) {
-    RaycastHit hit;
-    if (!engine().physics().raycast(possensor, ahead, sensorLength, hit)) return;
+// The short ray is the start of the long one: while the world stays as it is, a box the short
+// ray meets the long ray meets at the same distance, so when the long ray meets nothing within the
+// short length the short ray would meet nothing, and it is not cast. It is cast when the long ray
+// met something within its reach (a box met at the very end of the short ray may fall outside its
+// bounds by a rounding), and the long ray again when the short ray's act may have moved or
+// switched off what it would meet. In the cooldown the long ray's answer is not read: not cast.
+void PoliceCar::lookAhead(const Vec3& ahead) {
+    const Physics& physics = engine().physics();
+    const float longLength = sensorLength + 4.0f;
+    RaycastHit longHit;
+    const bool readLong = !check;
+    bool longFound = readLong && physics.raycast(possensor, ahead, longLength, longHit);
+    RaycastHit shortHit;
+    const bool castShort = !readLong || (longFound && longHit.distance <= sensorLength);
+    bool changed = false;
+    if (castShort && physics.raycast(possensor, ahead, sensorLength, shortHit))
+        changed = shortRay(shortHit);
+    if (changed && readLong) longFound = physics.raycast(possensor, ahead, longLength, longHit);
+    if (longFound) longRay(longHit);
+}
+
+bool PoliceCar::shortRay(const RaycastHit& hit) {
     const std::string& tag = hit.tag();
-    if (tag == "road") return;
+    if (tag == "road") return false;
+    bool changed = false;
     if (tag == "trafficcar")
-        if (auto* t = hit.object->getComponent<TrafficCarMovement>()) t->Destroy();
+        if (auto* t = exactComponent<TrafficCarMovement>(*hit.object)) {
+            t->Destroy();
+            changed = true;
+        }
     if (tag == "mycar") {
         creditKill(car);
         Destroy();
+        changed = true;
     }
     if (tag == "policecar") finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
+    return changed;
 }
 
-void PoliceCar::longRay(const Vec3& ahead) {
-    RaycastHit hit;
-    if (!engine().physics().raycast(possensor, ahead, sensorLength + 4.0f, hit)) return;
+void PoliceCar::longRay(const RaycastHit& hit) {
     if (check) return;
     const std::string& tag = hit.tag();
     for (const char* dodged : {"trafficcar", "mycar", "policecar"})
@@ -101,8 +124,6 @@ void PoliceCar::longRay(const Vec3& ahead) {
             finalPos += finalPos < 0.0f ? 1.4f : -1.4f;
         }
 }
-
-
 
 void PoliceCar::Destroy() { explode(gameObject(), trafic, noblast); }
 

@@ -8,8 +8,9 @@ namespace varno {
 
 class CarMovement;
 class TrafficGenerator;
+struct RaycastHit;
 
-class PoliceCar : public Behaviour {
+class PoliceCar final : public Behaviour {
     VARNO_CLASS(PoliceCar)
 public:
     float speed = 0.0f;
@@ -39,8 +40,10 @@ public:
 private:
     void chase(float dt);
     void steer(float dt);
-    void shortRay(const Vec3& ahead);
-    void longRay(const Vec3& ahead);
+    void lookAhead(const Vec3& ahead);
+    // True when its act may have moved or switched off what the long ray meets.
+    bool shortRay(const RaycastHit& hit);
+    void longRay(const RaycastHit& hit);
 };
 
 }  // namespace varno

@@ -8,10 +8,6 @@
 
 namespace varno {
 
-float farEdgeOf(const TrafficGenerator* trafic) {
-    return trafic ? trafic->farEdge : TrafficGenerator::kFarEdge;
-}
-
 void creditKill(CarMovement* car) {
     if (!car) return;
     car->SetMissionKill();
@@ -26,13 +22,20 @@ float slideToward(float& pos, float finalPos, float sidespeed, float dt) {
     return right ? 6.0f : -6.0f;
 }
 
+namespace {
+
+// slideToward's three angles, turned once before the game starts: asked every frame by every
+// vehicle, they are read without a check that they were made.
+const std::array<float, 3> kSlideAngles = {0.0f, 6.0f, -6.0f};
+const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, kSlideAngles[0], 0.0f)),
+                                         eulerRotation(Vec3(0.0f, kSlideAngles[1], 0.0f)),
+                                         eulerRotation(Vec3(0.0f, kSlideAngles[2], 0.0f))};
+
+}  // namespace
+
 Quat slideYaw(float degrees) {
-    static const std::array<float, 3> angles = {0.0f, 6.0f, -6.0f};
-    static const std::array<Quat, 3> turns = {eulerRotation(Vec3(0.0f, angles[0], 0.0f)),
-                                              eulerRotation(Vec3(0.0f, angles[1], 0.0f)),
-                                              eulerRotation(Vec3(0.0f, angles[2], 0.0f))};
-    for (std::size_t i = 0; i < angles.size(); ++i)
-        if (sameBits(degrees, angles[i])) return turns[i];
+    for (std::size_t i = 0; i < kSlideAngles.size(); ++i)
+        if (sameBits(degrees, kSlideAngles[i])) return kSlideTurns[i];
     return eulerRotation(Vec3(0.0f, degrees, 0.0f));
 }
 

@@ -3,13 +3,14 @@
 // Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
 #include "driving/CarMovement.h"
 #include "platform/GameObject.h"
+#include "world/TrafficGenerator.h"
 
 namespace varno {
 
-class TrafficGenerator;
-
 // How far ahead of the car traffic is recycled, as its generator sets it.
-float farEdgeOf(const TrafficGenerator* trafic);
+inline float farEdgeOf(const TrafficGenerator* trafic) {
+    return trafic ? trafic->farEdge : TrafficGenerator::kFarEdge;
+}
 
 // The three calls on the player's car, in this order, when a vehicle dies because of the player.
 void creditKill(CarMovement* car);

@@ -32,9 +32,14 @@ void Setsideproppositon::update() {
     const GameObject* car = engine().findWithTag("mycar");
     if (!car || !obj) return;
     const float zc = car->position().z;
-    if (gameObject().position().z < zc - kRecycleMargin) recycle();
+    // Read again only after a recycling moved the segment.
+    float z = gameObject().position().z;
+    if (z < zc - kRecycleMargin) {
+        recycle();
+        z = gameObject().position().z;
+    }
     // Keeps a segment that ended up too far ahead snapped to its partner, with no traffic.
-    if (gameObject().position().z > zc + kRecycleMargin) placeBeyondPartner();
+    if (z > zc + kRecycleMargin) placeBeyondPartner();
 }
 
 void Setsideproppositon::placeBeyondPartner() {

@@ -10,7 +10,7 @@ namespace varno {
 class CarMovement;
 class TrafficGenerator;
 
-class TrafficCarMovement : public Behaviour {
+class TrafficCarMovement final : public Behaviour {
     VARNO_CLASS(TrafficCarMovement)
 public:
     float speed = 0.0f;          // world units per second, positive forward

@@ -82,5 +82,52 @@ TEST_F(PoliceCarTest, PushedOffTheRoadCountsAsAKill) {
     EXPECT_EQ(car->missionkill, 1);
 }
 
+// The police car's sensor starts at z 22.5 and looks 5 ahead with its short ray, 9 with its long
+// one; a police car ahead at either end of a ray is met. The short ray steers away from it, the
+// long ray dodges (out of the cooldown); both from lane 1.4 end at -1.4.
+TEST_F(PoliceCarTest, EachRayMeetsWhatIsAheadUpToItsOwnLengthExactly) {
+    struct Case {
+        float frontZ;  // where the box ahead begins
+        bool cooling;
+        float finalPos;
+        bool check;
+    } cases[] = {
+        {26.5f, false, -1.4f, true},  // within both rays
+        {27.5f, false, -1.4f, true},  // at the short ray's very end
+        {27.6f, false, 0.0f, true},   // just past it: the long ray only
+        {31.5f, false, 0.0f, true},   // at the long ray's very end
+        {31.6f, false, 1.4f, false},  // past both
+        {26.5f, true, 0.0f, true},    // in the cooldown the short ray still acts
+        {27.6f, true, 1.4f, true},    // and the long ray does not
+    };
+    for (const Case& c : cases) {
+        PoliceCar& p = police(0, 1.4f, 20.0f, 20.0f);
+        p.check = c.cooling;
+        p.m = 0.0f;
+        p.n = 0.0f;
+        GameObject& ahead = obstacle("policecar", 1.4f, c.frontZ + 1.0f);
+        step();
+        const Vec3 sensor = p.possensor;
+        EXPECT_EQ(sensor.z, 22.5f) << "the case's distances hold";
+        EXPECT_FLOAT_EQ(p.finalPos, c.finalPos)
+            << "box from z " << c.frontZ << ", cooling " << c.cooling;
+        EXPECT_EQ(p.check, c.check) << "box from z " << c.frontZ << ", cooling " << c.cooling;
+        engine->destroy(ahead);
+        p.gameObject().setActive(false);
+        step();
+    }
+}
+
+// Traffic rammed by the short ray is gone before the long ray looks: with nothing behind it,
+// there is nothing to dodge.
+TEST_F(PoliceCarTest, TheLongRayLooksPastTrafficTheShortRayRammed) {
+    PoliceCar& p = police(0, 2.8f, 20.0f, 20.0f);
+    TrafficCarMovement& t = traffic(0, 2.8f, 26.0f, 20.0f);
+    step();
+    EXPECT_FALSE(t.gameObject().activeSelf());
+    EXPECT_FALSE(p.check);
+    EXPECT_FLOAT_EQ(p.finalPos, 2.8f);
+}
+
 }  // namespace
 }  // namespace varno::test
