@@ -33,6 +33,7 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_})
         bits->resize(words, 0);
     updates_.reserve(behaviours_.capacity());
+    ++updateChanges_;  // the list may have moved
     mark(waiting_, b->slot_, !b->started_);
     markKinds(*b);
     sync(*b);
@@ -254,15 +255,22 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 // (listed last) wait for the next one.
 void LifeCycle::runUpdates() {
     const std::size_t count = behaviours_.size();
-    std::size_t i = 0;
-    while (i < updates_.size()) {
-        Behaviour& b = *updates_[i];
+    for (std::size_t from = 0; from < updates_.size();)
+        from = updateFrom(from, count);
+}
+
+std::size_t LifeCycle::updateFrom(std::size_t from, std::size_t count) {
+    const std::uint64_t changes = updateChanges_;
+    Behaviour* const* const end = updates_.data() + updates_.size();
+    for (Behaviour* const* at = updates_.data() + from; at != end; ++at) {
+        Behaviour& b = **at;
         const std::size_t slot = b.slot_;
-        if (slot >= count) return;
-        const std::uint64_t changes = updateChanges_;
-        if (b.started_) b.update();
-        i = updateChanges_ == changes ? i + 1 : firstUpdateAfter(slot);
+        if (slot >= count) break;
+        if (!b.started_) continue;
+        b.update();
+        if (updateChanges_ != changes) return firstUpdateAfter(slot);
     }
+    return SIZE_MAX;
 }
 
 }  // namespace varno
