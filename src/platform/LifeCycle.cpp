@@ -252,21 +252,19 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 
 // As the marks' walk does: after each step, the next behaviour listed after it as the list then
 // stands, so that one a step switched on or off is seen or skipped; those made during the walk
-// (listed last) wait for the next one.
+// have not been set up, and wait for the next one.
 void LifeCycle::runUpdates() {
-    const std::size_t count = behaviours_.size();
     for (std::size_t from = 0; from < updates_.size();)
-        from = updateFrom(from, count);
+        from = updateFrom(from);
 }
 
-std::size_t LifeCycle::updateFrom(std::size_t from, std::size_t count) {
+std::size_t LifeCycle::updateFrom(std::size_t from) {
     const std::uint64_t changes = updateChanges_;
     Behaviour* const* const end = updates_.data() + updates_.size();
     for (Behaviour* const* at = updates_.data() + from; at != end; ++at) {
         Behaviour& b = **at;
-        const std::size_t slot = b.slot_;
-        if (slot >= count) break;
         if (!b.started_) continue;
+        const std::size_t slot = b.slot_;
         b.update();
         if (updateChanges_ != changes) return firstUpdateAfter(slot);
     }

@@ -88,9 +88,9 @@ private:
     // Puts the behaviour in the list of updates or takes it out, as its marks now say.
     void listUpdate(Behaviour& b);
     std::size_t firstUpdateAfter(std::size_t slot) const;
-    // Steps the listed behaviours made before the walk, from `from` on, until a step changes the
+    // Steps the listed behaviours that have been set up, from `from` on, until a step changes the
     // list: where to go on then, or past the end.
-    std::size_t updateFrom(std::size_t from, std::size_t count);
+    std::size_t updateFrom(std::size_t from);
     // Calls step on each marked behaviour of `kind`, in creation order, as the marks stand when
     // its turn comes: one a step switches on or off is seen or skipped. Those made during the
     // walk wait for the next one.
