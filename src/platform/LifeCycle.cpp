@@ -107,7 +107,8 @@ void LifeCycle::mark(Bits& bits, std::size_t slot, bool on) {
 }
 
 void LifeCycle::listUpdate(Behaviour& b) {
-    const bool on = b.stepped_ && (updating_[b.slot_ / 64] >> (b.slot_ % 64) & 1u);
+    const bool on =
+        b.stepped_ && b.started_ && (updating_[b.slot_ / 64] >> (b.slot_ % 64) & 1u);
     const auto at = updates_.begin() + static_cast<std::ptrdiff_t>(firstUpdateAfter(b.slot_));
     const bool listed = at != updates_.begin() && *(at - 1) == &b;
     if (on == listed) return;
@@ -229,6 +230,7 @@ void LifeCycle::runStarts() {
     stepEach(waiting_, [this](Behaviour& b) {
         b.started_ = true;
         mark(waiting_, b.slot_, false);
+        listUpdate(b);
         --unstarted_;
         b.start();
     });
@@ -252,7 +254,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 
 // As the marks' walk does: after each step, the next behaviour listed after it as the list then
 // stands, so that one a step switched on or off is seen or skipped; those made during the walk
-// have not been set up, and wait for the next one.
+// are listed once set up, in the next frame.
 void LifeCycle::runUpdates() {
     for (std::size_t from = 0; from < updates_.size();)
         from = updateFrom(from);
@@ -263,7 +265,6 @@ std::size_t LifeCycle::updateFrom(std::size_t from) {
     Behaviour* const* const end = updates_.data() + updates_.size();
     for (Behaviour* const* at = updates_.data() + from; at != end; ++at) {
         Behaviour& b = **at;
-        if (!b.started_) continue;
         const std::size_t slot = b.slot_;
         b.update();
         if (updateChanges_ != changes) return firstUpdateAfter(slot);

@@ -88,8 +88,8 @@ private:
     // Puts the behaviour in the list of updates or takes it out, as its marks now say.
     void listUpdate(Behaviour& b);
     std::size_t firstUpdateAfter(std::size_t slot) const;
-    // Steps the listed behaviours that have been set up, from `from` on, until a step changes the
-    // list: where to go on then, or past the end.
+    // Steps the listed behaviours from `from` on, until a step changes the list: where to go on
+    // then, or past the end.
     std::size_t updateFrom(std::size_t from);
     // Calls step on each marked behaviour of `kind`, in creation order, as the marks stand when
     // its turn comes: one a step switches on or off is seen or skipped. Those made during the
@@ -104,9 +104,9 @@ private:
     // flag, of its object's hierarchy and its removal sync it, so the walks test only the set-up.
     Bits stepped_;
     Bits updating_;              // classes with an update of their own
-    // The marked behaviours with an update of their own, in creation order (a removal takes a
-    // behaviour out before the others are numbered again), and a count of the changes to that
-    // list, by which a walk knows that a step changed it.
+    // The marked behaviours set up and with an update of their own, in creation order (a removal
+    // takes a behaviour out before the others are numbered again), and a count of the changes to
+    // that list, by which a walk knows that a step changed it.
     std::vector<Behaviour*> updates_;
     std::uint64_t updateChanges_ = 0;
     Bits fixing_;                // classes with a physics step of their own
