@@ -111,11 +111,19 @@ std::uint8_t GameObject::placeSigns() const {
     return placeSigns_;
 }
 
-// An object only moved, under a parent whose first three columns are as they were, keeps its
-// own: they depend on the parent's place only through products with zero, the same while its
-// signs are.
 const glm::mat4& GameObject::localToWorld() const {
     if (stale_ == Stale::None) return world_;
+    // A root only moved, the most common case by far, takes its place as its last column.
+    if (!parent_ && stale_ == Stale::Place && parentTurns_ == 0 && parentSigns_ == 0)
+        world_[3] = Vec4(localPosition_, 1.0f);
+    else
+        recompute();
+    stale_ = Stale::None;
+    placeSignsKnown_ = false;
+    return world_;
+}
+
+void GameObject::recompute() const {
     const glm::mat4* up = parent_ ? &parent_->localToWorld() : nullptr;
     const std::uint8_t signs = up ? parent_->placeSigns() : 0;
     const std::uint64_t upTurns = parent_ ? parent_->turns_ : 0;
@@ -136,9 +144,6 @@ const glm::mat4& GameObject::localToWorld() const {
         parentTurns_ = upTurns;
         parentSigns_ = signs;
     }
-    stale_ = Stale::None;
-    placeSignsKnown_ = false;
-    return world_;
 }
 
 // A write of the very same bits changes no matrix and no box: nothing goes stale.

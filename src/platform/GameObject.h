@@ -120,6 +120,7 @@ private:
         if (stale_ < how) goStale(how);
     }
     void goStale(Stale how);
+    void recompute() const;  // a stale world matrix, but for a moved root's
     Vec3 positionUnderParent() const;
     std::uint8_t placeSigns() const;
     void setPositionUnderParent(const Vec3& world);

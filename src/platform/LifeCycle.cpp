@@ -32,6 +32,8 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     const std::size_t words = (behaviours_.capacity() + 63) / 64;
     for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_})
         bits->resize(words, 0);
+    updates_.reserve(behaviours_.capacity());
+    ++updateChanges_;  // the list may have moved
     mark(waiting_, b->slot_, !b->started_);
     markKinds(*b);
     sync(*b);
@@ -89,6 +91,7 @@ void LifeCycle::sync(Behaviour& b) {
     if (b.slot_ == SIZE_MAX || b.stepped_ == b.isActiveAndEnabled()) return;
     b.stepped_ = !b.stepped_;
     mark(stepped_, b.slot_, b.stepped_);
+    listUpdate(b);
     if (!b.started_ && b.stepped_)
         ++unstarted_;
     else if (!b.started_)
@@ -101,6 +104,25 @@ void LifeCycle::mark(Bits& bits, std::size_t slot, bool on) {
         bits[slot / 64] |= bit;
     else
         bits[slot / 64] &= ~bit;
+}
+
+void LifeCycle::listUpdate(Behaviour& b) {
+    const bool on =
+        b.stepped_ && b.started_ && (updating_[b.slot_ / 64] >> (b.slot_ % 64) & 1u);
+    const auto at = updates_.begin() + static_cast<std::ptrdiff_t>(firstUpdateAfter(b.slot_));
+    const bool listed = at != updates_.begin() && *(at - 1) == &b;
+    if (on == listed) return;
+    if (on)
+        updates_.insert(at, &b);
+    else
+        updates_.erase(at - 1);
+    ++updateChanges_;
+}
+
+std::size_t LifeCycle::firstUpdateAfter(std::size_t slot) const {
+    const auto at = std::upper_bound(updates_.begin(), updates_.end(), slot,
+                                     [](std::size_t s, const Behaviour* b) { return s < b->slot_; });
+    return static_cast<std::size_t>(at - updates_.begin());
 }
 
 void LifeCycle::markKinds(const Behaviour& b) {
@@ -208,6 +230,7 @@ void LifeCycle::runStarts() {
     stepEach(waiting_, [this](Behaviour& b) {
         b.started_ = true;
         mark(waiting_, b.slot_, false);
+        listUpdate(b);
         --unstarted_;
         b.start();
     });
@@ -229,10 +252,24 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
     if (steps == kMaxPhysicsStepsPerFrame) fixedAccumulator_ = 0.0f;
 }
 
+// As the marks' walk does: after each step, the next behaviour listed after it as the list then
+// stands, so that one a step switched on or off is seen or skipped; those made during the walk
+// are listed once set up, in the next frame.
 void LifeCycle::runUpdates() {
-    stepEach(updating_, [](Behaviour& b) {
-        if (b.started_) b.update();
-    });
+    for (std::size_t from = 0; from < updates_.size();)
+        from = updateFrom(from);
+}
+
+std::size_t LifeCycle::updateFrom(std::size_t from) {
+    const std::uint64_t changes = updateChanges_;
+    Behaviour* const* const end = updates_.data() + updates_.size();
+    for (Behaviour* const* at = updates_.data() + from; at != end; ++at) {
+        Behaviour& b = **at;
+        const std::size_t slot = b.slot_;
+        b.update();
+        if (updateChanges_ != changes) return firstUpdateAfter(slot);
+    }
+    return SIZE_MAX;
 }
 
 }  // namespace varno

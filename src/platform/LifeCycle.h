@@ -7,7 +7,8 @@
 // The steps visit only the behaviours that are enabled on objects active in the hierarchy, marked
 // in a bit set as behaviours and objects are switched on and off, so pooled copies waiting off
 // the road cost a frame next to nothing; and of those, only the ones whose class has that step
-// of its own (few have a physics step).
+// of its own (few have a physics step). The per-frame step, which nearly every stepped behaviour
+// has, walks a list of them kept in creation order as the marks change.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     void dropDestroyed();
     void clear() {
         behaviours_.clear();
+        updates_.clear();
+        ++updateChanges_;
         stepped_.clear();
         updating_.clear();
         fixing_.clear();
@@ -82,6 +85,12 @@ private:
     using Bits = std::vector<std::uint64_t>;  // a bit per slot of behaviours_
     static void mark(Bits& bits, std::size_t slot, bool on);
     void markKinds(const Behaviour& b);
+    // Puts the behaviour in the list of updates or takes it out, as its marks now say.
+    void listUpdate(Behaviour& b);
+    std::size_t firstUpdateAfter(std::size_t slot) const;
+    // Steps the listed behaviours from `from` on, until a step changes the list: where to go on
+    // then, or past the end.
+    std::size_t updateFrom(std::size_t from);
     // Calls step on each marked behaviour of `kind`, in creation order, as the marks stand when
     // its turn comes: one a step switches on or off is seen or skipped. Those made during the
     // walk wait for the next one.
@@ -95,6 +104,11 @@ private:
     // flag, of its object's hierarchy and its removal sync it, so the walks test only the set-up.
     Bits stepped_;
     Bits updating_;              // classes with an update of their own
+    // The marked behaviours set up and with an update of their own, in creation order (a removal
+    // takes a behaviour out before the others are numbered again), and a count of the changes to
+    // that list, by which a walk knows that a step changed it.
+    std::vector<Behaviour*> updates_;
+    std::uint64_t updateChanges_ = 0;
     Bits fixing_;                // classes with a physics step of their own
     Bits waiting_;               // behaviours whose set-up has not run, marked or not
     std::size_t unstarted_ = 0;  // marked behaviours whose set-up has not run

@@ -18,15 +18,21 @@ constexpr std::size_t kContactRoom = 64;
 }  // namespace
 
 // A box whose object only moved (its turn and scale, and those of its parents, as they were)
-// keeps its axes, half sizes and extent: only its centre is computed again. While the object's
-// first three columns have not been computed again, they are the ones last looked at.
+// keeps its axes, half sizes and extent, and the terms of its centre that do not hold the
+// object's place: the centre is their sum with the new place, in the order the whole product
+// adds them, (m0 x + m1 y) + (m2 z + m3 1), so that it has the bits the product would give. While
+// the object's first three columns have not been computed again, they are the ones last looked
+// at. The box's own centre and size are compared by their bits: a write of the same bits changes
+// nothing, and a size of other bits but the same value gives the same shape.
 const BoxCollider::World& BoxCollider::world() const {
-    if (!kept_.stale && kept_.center == center && kept_.size == size) return kept_.world;
+    if (!kept_.stale && sameBits(kept_.center, center) && sameBits(kept_.size, size))
+        return kept_.world;
     const GameObject& object = gameObject();
     const glm::mat4& m = object.localToWorld();
     World& w = kept_.world;
-    const bool turned = object.turns_ != kept_.turns && glm::mat3(m) != kept_.basis;
-    if (!kept_.computed || turned || kept_.center != center || kept_.size != size) {
+    const bool recomputed = !kept_.computed || object.turns_ != kept_.turns;
+    const bool turned = recomputed && glm::mat3(m) != kept_.basis;
+    if (!kept_.computed || turned || !sameBits(kept_.size, size)) {
         kept_.extent = Vec3(0.0f);
         for (int i = 0; i < 3; ++i) {
             const Vec3 axis(m[i]);
@@ -37,13 +43,17 @@ const BoxCollider::World& BoxCollider::world() const {
         }
         w.core = coreOf(w, kept_.extent);
         kept_.basis = glm::mat3(m);
-        kept_.center = center;
         kept_.size = size;
         kept_.reshaped = true;
     }
+    if (recomputed || !sameBits(kept_.center, center)) {
+        kept_.across = Vec3(m[0]) * center.x + Vec3(m[1]) * center.y;
+        kept_.along = Vec3(m[2]) * center.z;
+        kept_.center = center;
+    }
     kept_.computed = true;
     kept_.turns = object.turns_;
-    w.centre = Vec3(m * Vec4(center, 1.0f));
+    w.centre = kept_.across + (kept_.along + Vec3(m[3]));
     w.lo = w.centre - kept_.extent;
     w.hi = w.centre + kept_.extent;
     kept_.stale = false;
@@ -196,7 +206,8 @@ void Physics::activationChanged(GameObject& root) {
 void Physics::noticeResizes() {
     for (const BroadPhase::Placed& row : grid_.placed()) {
         BoxCollider& c = *row.collider;
-        if (c.kept_.reshaped || c.kept_.center != c.center || c.kept_.size != c.size) moved(c);
+        if (c.kept_.reshaped || !sameBits(c.kept_.center, c.center) || !sameBits(c.kept_.size, c.size))
+            moved(c);
     }
 }
 

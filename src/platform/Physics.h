@@ -39,6 +39,9 @@ private:
         Vec3 center{0.0f}, size{0.0f};  // those the world was computed with
         glm::mat3 basis{1.0f};          // the turn and scale it was computed with
         std::uint64_t turns = 0;        // its object's count of turns when it was last looked at
+        // The terms of the centre's product that the object's place does not enter, made with
+        // the first three columns of that count of turns and with `center`.
+        Vec3 across{0.0f}, along{0.0f};
         Vec3 extent{0.0f};              // half the size of its bounds
         bool computed = false;
         bool reshaped = true;  // its axes or sizes computed again since the grid last placed it

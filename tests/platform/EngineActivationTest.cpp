@@ -235,5 +235,31 @@ TEST_F(EngineActivation, TheWalkSeesSwitchesAcrossTheWordsOfItsMarks) {
     EXPECT_EQ(probeLabels("update"), expected);
 }
 
+// A step that switches behaviours near it: itself, its neighbours and behaviours removed and
+// made again earlier. The walk goes on from the behaviour after it as the switches leave them.
+TEST_F(EngineActivation, AStepThatSwitchesItsNeighboursAndItselfLeavesTheRestInOrder) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 8; ++i)
+        probes.push_back(&probed(std::to_string(i)));
+    engine.destroy(probes[1]->gameObject());
+    probes[1] = &probed("8");  // made after the others, stepped last
+    step();
+    probes[5]->setEnabled(false);
+    probes[4]->hook = [&probes](Probe& self, std::string_view event) {
+        if (event != "update") return;
+        self.setEnabled(false);
+        probes[3]->setEnabled(false);  // already passed: nothing more this frame
+        probes[5]->setEnabled(true);   // right after: stepped now
+        probes[6]->setEnabled(false);
+        probes[1]->setEnabled(false);  // the last
+    };
+    clearLog();
+    step();
+    EXPECT_EQ(probeLabels("update"), (std::vector<std::string>{"0", "2", "3", "4", "5", "7"}));
+    clearLog();
+    step();
+    EXPECT_EQ(probeLabels("update"), (std::vector<std::string>{"0", "2", "5", "7"}));
+}
+
 }  // namespace
 }  // namespace varno::test

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -139,6 +142,46 @@ TEST_F(PhysicsTest, ParentTransformMovesAndScalesTheBox) {
     RaycastHit hit;
     ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 100.0f, hit));
     EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+}
+
+// A box's centre has the bits of its object's whole matrix times its centre, however the object
+// and its parent were moved, turned or resized and the box's centre changed in between.
+TEST_F(PhysicsTest, ABoxCentreHasTheBitsOfTheWholeProduct) {
+    GameObject& parent = object("parent");
+    parent.setLocalRotation(glm::angleAxis(0.37f, glm::normalize(Vec3(0.2f, 1.0f, -0.4f))));
+    parent.setLocalScale({1.3f, 0.9f, 1.7f});
+    BoxCollider& c = box("child", {0.7f, -0.3f, 2.9f}, {1.1f, 0.6f, 2.3f}, &parent);
+    GameObject& child = c.gameObject();
+    std::uint32_t seed = 12345u;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f * 200.0f - 100.0f;
+    };
+    for (int i = 0; i < 400; ++i) {
+        switch (i % 5) {
+        case 0: child.setLocalPosition({next(), next() * 0.01f, next() * 3.0f}); break;
+        case 1: parent.setLocalPosition({next() * 0.3f, next(), next() * 7.0f}); break;
+        case 2: child.translate({next() * 0.1f, 0.0f, next() * 0.05f}); break;
+        case 3: c.center = {next() * 0.02f, next() * 0.01f, next() * 0.03f}; break;
+        default:
+            if (i % 15 == 4) child.setLocalRotation(glm::angleAxis(next() * 0.01f, Vec3(0, 1, 0)));
+            else c.size = {next() * 0.05f, 1.0f, 2.0f};
+        }
+        const Vec3 whole(child.localToWorld() * Vec4(c.center, 1.0f));
+        const Vec3 centre = c.world().centre;
+        EXPECT_EQ(std::memcmp(&centre, &whole, sizeof whole), 0) << "after change " << i;
+    }
+}
+
+// A centre written again with zeros of the other sign is seen, though equal to the one before:
+// the sign shows in the box's centre when the object's place is a zero of that sign too.
+TEST_F(PhysicsTest, ACentreOfOtherZerosIsSeen) {
+    BoxCollider& c = box("b", {-0.0f, -0.0f, -0.0f});
+    EXPECT_FALSE(std::signbit(c.world().centre.x));
+    c.center = Vec3(-0.0f);
+    engine.frame(0.0f);
+    const Vec3 centre = c.world().centre;
+    EXPECT_TRUE(std::signbit(centre.x) && std::signbit(centre.y) && std::signbit(centre.z));
 }
 
 TEST_F(PhysicsTest, RayStartingInsideABoxPassesThroughIt) {
