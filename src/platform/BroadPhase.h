@@ -83,20 +83,27 @@ private:
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
     };
-    // A box's bounds in one of its cells, with what a query needs to answer it once.
-    struct Record {
-        Vec3 lo, hi;
-        Vec3 centre, core;   // a ray starting in the core is turned away at once
-        int x, z;            // the cell this record is for
-        int x0;              // the box's first cell across the road
-        std::uint32_t box;   // its row in the table
-        std::uint32_t link;  // which of the box's links points here
-    };
+    // The records of a bucket's boxes in their cells, each field of the chunk's records side by
+    // side: a query's first test reads only the bounds and cells, a few records at a time. A
+    // record keeps the box's bounds, the cell it is for, the box's first cell across the road
+    // (so that the box answers once), its row in the table and which of its links points here.
     // The newest chunk of a bucket heads it; only the head may be part full.
     struct Chunk {
-        Record records[kChunkRecords];
+        float loX[kChunkRecords]{}, hiX[kChunkRecords]{};
+        float loY[kChunkRecords]{}, hiY[kChunkRecords]{};
+        float loZ[kChunkRecords]{}, hiZ[kChunkRecords]{};
+        int x[kChunkRecords]{}, z[kChunkRecords]{}, x0[kChunkRecords]{};
+        std::uint32_t box[kChunkRecords]{};
+        std::uint32_t link[kChunkRecords]{};
         std::uint32_t used = 0;
         std::uint32_t next = kNone;
+
+        void setBounds(std::uint32_t slot, const Vec3& lo, const Vec3& hi);
+        void copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot);
+        // A bit for each record whose bounds meet [lo, hi] and whose cell is (cx, cz), of a box
+        // whose first cell across the query it is (all are in the query's first column).
+        std::uint32_t meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
+                              bool firstColumn) const;
     };
 
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
@@ -106,7 +113,6 @@ private:
     void link(Entry& entry, std::uint32_t bucket, int x, int z);
     void unlink(Entry& entry, std::uint32_t link);
     void unlinkAll(Entry& entry);
-    Record& record(const Entry::Link& l) { return chunks_[l.chunk].records[l.slot]; }
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
