@@ -45,6 +45,12 @@ float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec
     return nearest;
 }
 
+// Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far, however
+// its bounds and the hit were rounded.
+bool fartherThan(const NearestHit<BoxCollider>& nearest, float begins) {
+    return nearest.box && begins > nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
+}
+
 }  // namespace
 
 BroadPhase::BroadPhase() {
@@ -336,15 +342,27 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     return true;
 }
 
+// Out of line: few boxes get this far, and the walk over the cells keeps its registers.
+[[gnu::noinline]] void BroadPhase::tryBox(const Ray& ray, const Vec3& inverse,
+                                          NearestHit<BoxCollider>& nearest,
+                                          std::uint32_t box) const {
+    const Placed& row = placed_[box];
+    const OrientedBox& w = row.world;
+    if (startsInCore(ray.origin, w.centre, w.core) ||
+        fartherThan(nearest, nearestAlong(w.lo, w.hi, ray.origin, inverse)))
+        return;
+    // Whether it is a trigger is asked last: the game may make one at any time.
+    float t;
+    if (nearest.nearer(w, ray, row.order, t) && !row.collider->isTrigger)
+        nearest.take(t, row.order, *row.collider);
+}
+
 bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const {
     Cells cells[kLevels]{};
     if (!queryCells(ray.lo, ray.hi, cells)) return false;
     Vec3 inverse(0.0f);
     for (int i = 0; i < 3; ++i)
         if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
-    const auto farther = [&nearest](float begins) {
-        return nearest.box && begins > nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
-    };
     const bool descending = inverse.z < 0.0f;
     // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
     // rounding of the cell a box was put in: the row's low side for a ray toward higher z; toward
@@ -354,22 +372,11 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         const int sideRow = descending ? z + 1 + span_[level] : z;
         const float side = static_cast<float>(sideRow) * kCellLength[level];
         const float room = kRoundingRoom * (1.0f + std::abs(side));
-        return farther((side + (descending ? room : -room) - ray.origin.z) * inverse.z);
+        return fartherThan(nearest, (side + (descending ? room : -room) - ray.origin.z) * inverse.z);
     };
     visit(
         ray.lo, ray.hi, cells, descending,
-        [&](std::uint32_t box) {
-            const Placed& row = placed_[box];
-            const OrientedBox& w = row.world;
-            if (startsInCore(ray.origin, w.centre, w.core) ||
-                farther(nearestAlong(w.lo, w.hi, ray.origin, inverse)))
-                return;
-            // Whether it is a trigger is asked last: the game may make one at any time.
-            float t;
-            if (nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
-                nearest.take(t, row.order, *row.collider);
-        },
-        beyond);
+        [&](std::uint32_t box) { tryBox(ray, inverse, nearest, box); }, beyond);
     return true;
 }
 

@@ -119,6 +119,9 @@ private:
     // Calls visit on each record that answers the region, each box once, the cells taken along
     // z, toward lower z when descending; stops a level's walk at the first cell `beyond` says no
     // box from it on can matter.
+    // Answers the ray with the box if it is met nearer than the nearest so far.
+    void tryBox(const Ray& ray, const Vec3& inverse, NearestHit<BoxCollider>& nearest,
+                std::uint32_t box) const;
     template <class Visit, class Beyond>
     void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
                Visit&& visit, Beyond&& beyond) const;
