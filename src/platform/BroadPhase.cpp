@@ -157,21 +157,26 @@ void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::u
     link[slot] = from.link[fromSlot];
 }
 
-// A chunk of a few records has them tested one by one, each left at its first failed test; a
-// fuller one has all tested, used or not, without a branch, so that the compiler tests them side
-// by side, and the bits of those unused are dropped after.
-std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
-                                         bool firstColumn) const {
+// A chunk of a few records, as most are on the road, has them tested one by one, each left at its
+// first failed test, without a call.
+inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
+                                                bool firstColumn) const {
     constexpr std::uint32_t kFewRecords = 2;
+    if (used > kFewRecords) return meetingSideBySide(lo, hi, cx, cz, firstColumn);
     std::uint32_t bits = 0;
-    if (used <= kFewRecords) {
-        for (std::uint32_t i = 0; i < used; ++i)
-            if (loZ[i] <= hi.z && hiZ[i] >= lo.z && loX[i] <= hi.x && hiX[i] >= lo.x &&
-                loY[i] <= hi.y && hiY[i] >= lo.y && x[i] == cx && z[i] == cz &&
-                (firstColumn || x0[i] == cx))
-                bits |= 1u << i;
-        return bits;
-    }
+    for (std::uint32_t i = 0; i < used; ++i)
+        if (loZ[i] <= hi.z && hiZ[i] >= lo.z && loX[i] <= hi.x && hiX[i] >= lo.x &&
+            loY[i] <= hi.y && hiY[i] >= lo.y && x[i] == cx && z[i] == cz &&
+            (firstColumn || x0[i] == cx))
+            bits |= 1u << i;
+    return bits;
+}
+
+// All the records are tested, used or not, without a branch, so that the compiler tests them side
+// by side; the bits of those unused are dropped after.
+[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::meetingSideBySide(const Vec3& lo, const Vec3& hi,
+                                                                     int cx, int cz,
+                                                                     bool firstColumn) const {
     std::int32_t keep[kChunkRecords];
     const std::int32_t first = firstColumn;
     for (int i = 0; i < kChunkRecords; ++i)
@@ -179,6 +184,7 @@ std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx,
                     (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) & (x[i] == cx) & (z[i] == cz) &
                     (first | (x0[i] == cx))) &
                   (1 << i);
+    std::uint32_t bits = 0;
     for (const std::int32_t k : keep)
         bits |= static_cast<std::uint32_t>(k);
     return bits & ((1u << used) - 1u);

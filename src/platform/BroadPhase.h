@@ -104,6 +104,8 @@ private:
         // whose first cell across the query it is (all are in the query's first column).
         std::uint32_t meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
                               bool firstColumn) const;
+        std::uint32_t meetingSideBySide(const Vec3& lo, const Vec3& hi, int cx, int cz,
+                                        bool firstColumn) const;
     };
 
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
