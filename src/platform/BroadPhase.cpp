@@ -47,8 +47,12 @@ float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec
 
 // Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far, however
 // its bounds and the hit were rounded.
+float farthestUseful(const NearestHit<BoxCollider>& nearest) {
+    return nearest.box ? nearest.distance + kRoundingRoom * (1.0f + nearest.distance) : INFINITY;
+}
+
 bool fartherThan(const NearestHit<BoxCollider>& nearest, float begins) {
-    return nearest.box && begins > nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
+    return begins > farthestUseful(nearest);
 }
 
 }  // namespace
@@ -160,9 +164,9 @@ void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::u
 // A chunk of a few records, as most are on the road, has them tested one by one, each left at its
 // first failed test, without a call.
 inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
-                                                bool firstColumn) const {
+                                                bool firstColumn, const AlongZ& along) const {
     constexpr std::uint32_t kFewRecords = 2;
-    if (used > kFewRecords) return meetingSideBySide(lo, hi, cx, cz, firstColumn);
+    if (used > kFewRecords) return meetingSideBySide(lo, hi, cx, cz, firstColumn, along);
     std::uint32_t bits = 0;
     for (std::uint32_t i = 0; i < used; ++i)
         if (loZ[i] <= hi.z && hiZ[i] >= lo.z && loX[i] <= hi.x && hiX[i] >= lo.x &&
@@ -173,16 +177,20 @@ inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, 
 }
 
 // All the records are tested, used or not, without a branch, so that the compiler tests them side
-// by side; the bits of those unused are dropped after.
-[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::meetingSideBySide(const Vec3& lo, const Vec3& hi,
-                                                                     int cx, int cz,
-                                                                     bool firstColumn) const {
+// by side; the bits of those unused are dropped after. In a crowd most boxes a ray's bounds meet
+// begin beyond the box it has met already: where one begins along z is reckoned as a ray's test
+// of it reckons it, and a NaN there keeps the box.
+[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::meetingSideBySide(
+    const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn, const AlongZ& along) const {
+    const float* begins = along.descending ? hiZ : loZ;
+    const float farthest = along.nearest ? farthestUseful(*along.nearest) : INFINITY;
     std::int32_t keep[kChunkRecords];
     const std::int32_t first = firstColumn;
     for (int i = 0; i < kChunkRecords; ++i)
         keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loY[i] <= hi.y) & (hiY[i] >= lo.y) &
                     (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) & (x[i] == cx) & (z[i] == cz) &
-                    (first | (x0[i] == cx))) &
+                    (first | (x0[i] == cx)) &
+                    !((begins[i] - along.origin) * along.inverse > farthest)) &
                   (1 << i);
     std::uint32_t bits = 0;
     for (const std::int32_t k : keep)
@@ -306,11 +314,12 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
 // query's first column, or the box's own first cell.
 template <class Visit, class Beyond>
 void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
-                       bool descending, Visit&& visit, Beyond&& beyond) const {
+                       const AlongZ& along, Visit&& visit, Beyond&& beyond) const {
+    const bool descending = along.descending;
     const auto visitMeeting = [&](std::uint32_t c, int x, int z, bool firstColumn) {
         for (; c != kNone; c = chunks_[c].next) {
             const Chunk& chunk = chunks_[c];
-            for (std::uint32_t bits = chunk.meeting(lo, hi, x, z, firstColumn); bits != 0;
+            for (std::uint32_t bits = chunk.meeting(lo, hi, x, z, firstColumn, along); bits != 0;
                  bits &= bits - 1)
                 visit(chunk.box[std::countr_zero(bits)]);
         }
@@ -339,7 +348,7 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     if (!queryCells(lo, hi, cells)) return false;
     found_.clear();
     visit(
-        lo, hi, cells, false, [this](std::uint32_t box) { found_.push_back(&placed_[box]); },
+        lo, hi, cells, {}, [this](std::uint32_t box) { found_.push_back(&placed_[box]); },
         [](int, int) { return false; });
     std::sort(found_.begin(), found_.end(),
               [](const Placed* a, const Placed* b) { return a->order < b->order; });
@@ -381,7 +390,7 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         return fartherThan(nearest, (side + (descending ? room : -room) - ray.origin.z) * inverse.z);
     };
     visit(
-        ray.lo, ray.hi, cells, descending,
+        ray.lo, ray.hi, cells, {ray.origin.z, inverse.z, descending, &nearest},
         [&](std::uint32_t box) { tryBox(ray, inverse, nearest, box); }, beyond);
     return true;
 }

@@ -83,6 +83,14 @@ private:
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
     };
+    // A ray along z as a query's first test sees it: where along the ray a box's bounds begin on
+    // z, which is never farther than where the bounds themselves begin, and the nearest hit so
+    // far. A region has none.
+    struct AlongZ {
+        float origin = 0.0f, inverse = 0.0f;
+        bool descending = false;
+        const NearestHit<BoxCollider>* nearest = nullptr;
+    };
     // The records of a bucket's boxes in their cells, each field of the chunk's records side by
     // side: a query's first test reads only the bounds and cells, a few records at a time. A
     // record keeps the box's bounds, the cell it is for, the box's first cell across the road
@@ -102,10 +110,12 @@ private:
         void copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot);
         // A bit for each record whose bounds meet [lo, hi] and whose cell is (cx, cz), of a box
         // whose first cell across the query it is (all are in the query's first column).
-        std::uint32_t meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
-                              bool firstColumn) const;
+        // A query along a ray may drop too the records of boxes that begin beyond its nearest
+        // hit.
+        std::uint32_t meeting(const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn,
+                              const AlongZ& along) const;
         std::uint32_t meetingSideBySide(const Vec3& lo, const Vec3& hi, int cx, int cz,
-                                        bool firstColumn) const;
+                                        bool firstColumn, const AlongZ& along) const;
     };
 
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
@@ -118,15 +128,16 @@ private:
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
-    // Calls visit on each record that answers the region, each box once, the cells taken along
-    // z, toward lower z when descending; stops a level's walk at the first cell `beyond` says no
-    // box from it on can matter.
     // Answers the ray with the box if it is met nearer than the nearest so far.
     void tryBox(const Ray& ray, const Vec3& inverse, NearestHit<BoxCollider>& nearest,
                 std::uint32_t box) const;
+    // Calls visit on each record that answers the region, each box once, the cells taken along
+    // z, toward lower z when descending; stops a level's walk at the first cell `beyond` says no
+    // box from it on can matter, and may leave out the boxes that begin along z beyond the
+    // ray's nearest hit.
     template <class Visit, class Beyond>
-    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
-               Visit&& visit, Beyond&& beyond) const;
+    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
+               const AlongZ& along, Visit&& visit, Beyond&& beyond) const;
 
     std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
