@@ -165,7 +165,7 @@ void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::u
 // first failed test, without a call.
 inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
                                                 bool firstColumn, const AlongZ& along) const {
-    constexpr std::uint32_t kFewRecords = 2;
+    constexpr std::uint32_t kFewRecords = 4;
     if (used > kFewRecords) return meetingSideBySide(lo, hi, cx, cz, firstColumn, along);
     std::uint32_t bits = 0;
     for (std::uint32_t i = 0; i < used; ++i)

@@ -76,7 +76,7 @@ TEST_P(BroadPhaseBucketTest, AnswersAsEveryBoxAsBoxesLeaveAndComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxesInOneCell, BroadPhaseBucketTest,
-                         ::testing::Values(1, 2, 3, 7, 8, 9, 16, 17, 40));
+                         ::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 13, 16, 17, 40));
 
 }  // namespace
 }  // namespace varno::test
