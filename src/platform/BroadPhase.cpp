@@ -45,6 +45,16 @@ float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec
     return nearest;
 }
 
+// Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far, however
+// its bounds and the hit were rounded.
+float farthestUseful(const NearestHit<BoxCollider>& nearest) {
+    return nearest.box ? nearest.distance + kRoundingRoom * (1.0f + nearest.distance) : INFINITY;
+}
+
+bool fartherThan(const NearestHit<BoxCollider>& nearest, float begins) {
+    return begins > farthestUseful(nearest);
+}
+
 }  // namespace
 
 BroadPhase::BroadPhase() {
@@ -117,9 +127,75 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     }
     Chunk& chunk = chunks_[head];
     const auto n = static_cast<std::uint32_t>(entry.linked++);
-    entry.links[n] = {b, head, chunk.used};
+    const std::uint32_t slot = chunk.used++;
+    entry.links[n] = {b, head, slot};
     const OrientedBox& w = placed_[entry.placed].world;
-    chunk.records[chunk.used++] = {w.lo, w.hi, w.centre, w.core, x, z, entry.x0, entry.placed, n};
+    chunk.setBounds(slot, w.lo, w.hi);
+    chunk.x[slot] = x;
+    chunk.z[slot] = z;
+    chunk.x0[slot] = entry.x0;
+    chunk.box[slot] = entry.placed;
+    chunk.link[slot] = n;
+}
+
+void BroadPhase::Chunk::setBounds(std::uint32_t slot, const Vec3& lo, const Vec3& hi) {
+    loX[slot] = lo.x;
+    hiX[slot] = hi.x;
+    loY[slot] = lo.y;
+    hiY[slot] = hi.y;
+    loZ[slot] = lo.z;
+    hiZ[slot] = hi.z;
+}
+
+void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot) {
+    loX[slot] = from.loX[fromSlot];
+    hiX[slot] = from.hiX[fromSlot];
+    loY[slot] = from.loY[fromSlot];
+    hiY[slot] = from.hiY[fromSlot];
+    loZ[slot] = from.loZ[fromSlot];
+    hiZ[slot] = from.hiZ[fromSlot];
+    x[slot] = from.x[fromSlot];
+    z[slot] = from.z[fromSlot];
+    x0[slot] = from.x0[fromSlot];
+    box[slot] = from.box[fromSlot];
+    link[slot] = from.link[fromSlot];
+}
+
+// A chunk of a few records, as most are on the road, has them tested one by one, each left at its
+// first failed test, without a call.
+inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
+                                                bool firstColumn, const AlongZ& along) const {
+    constexpr std::uint32_t kFewRecords = 4;
+    if (used > kFewRecords) return meetingSideBySide(lo, hi, cx, cz, firstColumn, along);
+    std::uint32_t bits = 0;
+    for (std::uint32_t i = 0; i < used; ++i)
+        if (loZ[i] <= hi.z && hiZ[i] >= lo.z && loX[i] <= hi.x && hiX[i] >= lo.x &&
+            loY[i] <= hi.y && hiY[i] >= lo.y && x[i] == cx && z[i] == cz &&
+            (firstColumn || x0[i] == cx))
+            bits |= 1u << i;
+    return bits;
+}
+
+// All the records are tested, used or not, without a branch, so that the compiler tests them side
+// by side; the bits of those unused are dropped after. In a crowd most boxes a ray's bounds meet
+// begin beyond the box it has met already: where one begins along z is reckoned as a ray's test
+// of it reckons it, and a NaN there keeps the box.
+[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::meetingSideBySide(
+    const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn, const AlongZ& along) const {
+    const float* begins = along.descending ? hiZ : loZ;
+    const float farthest = along.nearest ? farthestUseful(*along.nearest) : INFINITY;
+    std::int32_t keep[kChunkRecords];
+    const std::int32_t first = firstColumn;
+    for (int i = 0; i < kChunkRecords; ++i)
+        keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loY[i] <= hi.y) & (hiY[i] >= lo.y) &
+                    (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) & (x[i] == cx) & (z[i] == cz) &
+                    (first | (x0[i] == cx)) &
+                    !((begins[i] - along.origin) * along.inverse > farthest)) &
+                  (1 << i);
+    std::uint32_t bits = 0;
+    for (const std::int32_t k : keep)
+        bits |= static_cast<std::uint32_t>(k);
+    return bits & ((1u << used) - 1u);
 }
 
 // The bucket's newest record takes the freed slot.
@@ -129,8 +205,8 @@ void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
     Chunk& h = chunks_[head];
     const std::uint32_t last = h.used - 1;
     if (l.chunk != head || l.slot != last) {
-        const Record& moved = record(l) = h.records[last];
-        placed_[moved.box].collider->grid_.links[moved.link] = l;
+        chunks_[l.chunk].copyRecord(l.slot, h, last);
+        placed_[h.box[last]].collider->grid_.links[h.link[last]] = l;
     }
     if (--h.used > 0) return;
     heads_[l.bucket] = h.next;
@@ -157,7 +233,7 @@ void BroadPhase::dropRow(Entry& entry) {
         Entry& moved = placed_[row].collider->grid_;
         moved.placed = row;
         for (int i = 0; i < moved.linked; ++i)
-            record(moved.links[i]).box = row;
+            chunks_[moved.links[i].chunk].box[moved.links[i].slot] = row;
     }
     placed_.pop_back();
     entry.placed = kNone;
@@ -187,13 +263,8 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world,
         level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 && cells.z0 == entry.z0);
     if (level == entry.level && same) {
         // Its low end in the same row of cells, across the same cells: only the bounds moved.
-        for (int i = 0; i < entry.linked; ++i) {
-            Record& r = record(entry.links[i]);
-            r.lo = world.lo;
-            r.hi = world.hi;
-            r.centre = world.centre;
-            if (reshaped) r.core = world.core;
-        }
+        for (int i = 0; i < entry.linked; ++i)
+            chunks_[entry.links[i].chunk].setBounds(entry.links[i].slot, world.lo, world.hi);
         return;
     }
     unlinkAll(entry);
@@ -239,15 +310,22 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
     return true;
 }
 
-// A record in the grid answers from the cell that is the box's first one across the query.
+// A record in the grid answers from the cell that is the box's first one across the query: the
+// query's first column, or the box's own first cell.
 template <class Visit, class Beyond>
 void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
-                       bool descending, Visit&& visit, Beyond&& beyond) const {
+                       const AlongZ& along, Visit&& visit, Beyond&& beyond) const {
+    const bool descending = along.descending;
+    const auto visitMeeting = [&](std::uint32_t c, int x, int z, bool firstColumn) {
+        for (; c != kNone; c = chunks_[c].next) {
+            const Chunk& chunk = chunks_[c];
+            for (std::uint32_t bits = chunk.meeting(lo, hi, x, z, firstColumn, along); bits != 0;
+                 bits &= bits - 1)
+                visit(chunk.box[std::countr_zero(bits)]);
+        }
+    };
     if (boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
-        for (std::uint32_t c = heads_.back(); c != kNone; c = chunks_[c].next)
-            for (std::uint32_t i = 0; i < chunks_[c].used; ++i)
-                if (const Record& r = chunks_[c].records[i]; boundsMeet(r.lo, r.hi, lo, hi))
-                    visit(r);
+        visitMeeting(heads_.back(), 0, 0, true);
     for (int level = kLevels - 1; level >= 0; --level) {
         const Cells& q = cells[level];
         if (q.x0 > q.x1) continue;
@@ -259,14 +337,7 @@ void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLev
             if (z != from && beyond(level, z)) break;
             const std::uint32_t row = rowStart(z);
             for (int x = q.x0; x <= q.x1; ++x)
-                for (std::uint32_t c = heads[(row + static_cast<std::uint32_t>(x)) & mask];
-                     c != kNone; c = chunks_[c].next)
-                    for (std::uint32_t i = 0; i < chunks_[c].used; ++i) {
-                        const Record& r = chunks_[c].records[i];
-                        if (boundsMeet(r.lo, r.hi, lo, hi) && r.x == x && r.z == z &&
-                            x == std::max(q.x0, r.x0))
-                            visit(r);
-                    }
+                visitMeeting(heads[(row + static_cast<std::uint32_t>(x)) & mask], x, z, x == q.x0);
         }
     }
 }
@@ -277,7 +348,7 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     if (!queryCells(lo, hi, cells)) return false;
     found_.clear();
     visit(
-        lo, hi, cells, false, [this](const Record& r) { found_.push_back(&placed_[r.box]); },
+        lo, hi, cells, {}, [this](std::uint32_t box) { found_.push_back(&placed_[box]); },
         [](int, int) { return false; });
     std::sort(found_.begin(), found_.end(),
               [](const Placed* a, const Placed* b) { return a->order < b->order; });
@@ -286,15 +357,27 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     return true;
 }
 
+// Out of line: few boxes get this far, and the walk over the cells keeps its registers.
+[[gnu::noinline]] void BroadPhase::tryBox(const Ray& ray, const Vec3& inverse,
+                                          NearestHit<BoxCollider>& nearest,
+                                          std::uint32_t box) const {
+    const Placed& row = placed_[box];
+    const OrientedBox& w = row.world;
+    if (startsInCore(ray.origin, w.centre, w.core) ||
+        fartherThan(nearest, nearestAlong(w.lo, w.hi, ray.origin, inverse)))
+        return;
+    // Whether it is a trigger is asked last: the game may make one at any time.
+    float t;
+    if (nearest.nearer(w, ray, row.order, t) && !row.collider->isTrigger)
+        nearest.take(t, row.order, *row.collider);
+}
+
 bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const {
     Cells cells[kLevels]{};
     if (!queryCells(ray.lo, ray.hi, cells)) return false;
     Vec3 inverse(0.0f);
     for (int i = 0; i < 3; ++i)
         if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
-    const auto farther = [&nearest](float begins) {
-        return nearest.box && begins > nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
-    };
     const bool descending = inverse.z < 0.0f;
     // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
     // rounding of the cell a box was put in: the row's low side for a ray toward higher z; toward
@@ -304,21 +387,11 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         const int sideRow = descending ? z + 1 + span_[level] : z;
         const float side = static_cast<float>(sideRow) * kCellLength[level];
         const float room = kRoundingRoom * (1.0f + std::abs(side));
-        return farther((side + (descending ? room : -room) - ray.origin.z) * inverse.z);
+        return fartherThan(nearest, (side + (descending ? room : -room) - ray.origin.z) * inverse.z);
     };
     visit(
-        ray.lo, ray.hi, cells, descending,
-        [&](const Record& r) {
-            if (startsInCore(ray.origin, r.centre, r.core) ||
-                farther(nearestAlong(r.lo, r.hi, ray.origin, inverse)))
-                return;
-            // Whether it is a trigger is asked last: the game may make one at any time.
-            const Placed& row = placed_[r.box];
-            float t;
-            if (nearest.nearer(row.world, ray, row.order, t) && !row.collider->isTrigger)
-                nearest.take(t, row.order, *row.collider);
-        },
-        beyond);
+        ray.lo, ray.hi, cells, {ray.origin.z, inverse.z, descending, &nearest},
+        [&](std::uint32_t box) { tryBox(ray, inverse, nearest, box); }, beyond);
     return true;
 }
 

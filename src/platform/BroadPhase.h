@@ -83,20 +83,39 @@ private:
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
     };
-    // A box's bounds in one of its cells, with what a query needs to answer it once.
-    struct Record {
-        Vec3 lo, hi;
-        Vec3 centre, core;   // a ray starting in the core is turned away at once
-        int x, z;            // the cell this record is for
-        int x0;              // the box's first cell across the road
-        std::uint32_t box;   // its row in the table
-        std::uint32_t link;  // which of the box's links points here
+    // A ray along z as a query's first test sees it: where along the ray a box's bounds begin on
+    // z, which is never farther than where the bounds themselves begin, and the nearest hit so
+    // far. A region has none.
+    struct AlongZ {
+        float origin = 0.0f, inverse = 0.0f;
+        bool descending = false;
+        const NearestHit<BoxCollider>* nearest = nullptr;
     };
+    // The records of a bucket's boxes in their cells, each field of the chunk's records side by
+    // side: a query's first test reads only the bounds and cells, a few records at a time. A
+    // record keeps the box's bounds, the cell it is for, the box's first cell across the road
+    // (so that the box answers once), its row in the table and which of its links points here.
     // The newest chunk of a bucket heads it; only the head may be part full.
     struct Chunk {
-        Record records[kChunkRecords];
+        float loX[kChunkRecords]{}, hiX[kChunkRecords]{};
+        float loY[kChunkRecords]{}, hiY[kChunkRecords]{};
+        float loZ[kChunkRecords]{}, hiZ[kChunkRecords]{};
+        int x[kChunkRecords]{}, z[kChunkRecords]{}, x0[kChunkRecords]{};
+        std::uint32_t box[kChunkRecords]{};
+        std::uint32_t link[kChunkRecords]{};
         std::uint32_t used = 0;
         std::uint32_t next = kNone;
+
+        void setBounds(std::uint32_t slot, const Vec3& lo, const Vec3& hi);
+        void copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot);
+        // A bit for each record whose bounds meet [lo, hi] and whose cell is (cx, cz), of a box
+        // whose first cell across the query it is (all are in the query's first column).
+        // A query along a ray may drop too the records of boxes that begin beyond its nearest
+        // hit.
+        std::uint32_t meeting(const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn,
+                              const AlongZ& along) const;
+        std::uint32_t meetingSideBySide(const Vec3& lo, const Vec3& hi, int cx, int cz,
+                                        bool firstColumn, const AlongZ& along) const;
     };
 
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
@@ -106,16 +125,19 @@ private:
     void link(Entry& entry, std::uint32_t bucket, int x, int z);
     void unlink(Entry& entry, std::uint32_t link);
     void unlinkAll(Entry& entry);
-    Record& record(const Entry::Link& l) { return chunks_[l.chunk].records[l.slot]; }
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
+    // Answers the ray with the box if it is met nearer than the nearest so far.
+    void tryBox(const Ray& ray, const Vec3& inverse, NearestHit<BoxCollider>& nearest,
+                std::uint32_t box) const;
     // Calls visit on each record that answers the region, each box once, the cells taken along
     // z, toward lower z when descending; stops a level's walk at the first cell `beyond` says no
-    // box from it on can matter.
+    // box from it on can matter, and may leave out the boxes that begin along z beyond the
+    // ray's nearest hit.
     template <class Visit, class Beyond>
-    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
-               Visit&& visit, Beyond&& beyond) const;
+    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
+               const AlongZ& along, Visit&& visit, Beyond&& beyond) const;
 
     std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
