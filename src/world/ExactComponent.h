@@ -13,8 +13,11 @@ namespace varno {
 template <class T>
 T* exactComponent(const GameObject& object) {
     static_assert(std::is_final_v<T>, "only a final class is known by its own class alone");
-    for (const auto& c : object.components())
-        if (c && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    for (const auto& c : object.components()) {
+        if (!c) continue;
+        Component& component = *c;
+        if (typeid(component) == typeid(T)) return static_cast<T*>(&component);
+    }
     return nullptr;
 }
 
