@@ -209,11 +209,13 @@ inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, 
         keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loY[i] <= hi.y) & (hiY[i] >= lo.y) &
                     (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) & (x[i] == cx) & (z[i] == cz) &
                     (first | (x0[i] == cx)) &
-                    !((begins[i] - along.origin) * along.inverse > farthest) &
-                    !((std::abs(o.x - centreX[i]) <= coreX[i]) &
-                      (std::abs(o.y - centreY[i]) <= coreY[i]) &
-                      (std::abs(o.z - centreZ[i]) <= coreZ[i]))) &
+                    !((begins[i] - along.origin) * along.inverse > farthest)) &
                   (1 << i);
+    for (int i = 0; i < kChunkRecords; ++i)
+        keep[i] &= ((std::abs(o.x - centreX[i]) <= coreX[i]) &
+                    (std::abs(o.y - centreY[i]) <= coreY[i]) &
+                    (std::abs(o.z - centreZ[i]) <= coreZ[i])) -
+                   1;
     std::uint32_t bits = 0;
     for (const std::int32_t k : keep)
         bits |= static_cast<std::uint32_t>(k);
