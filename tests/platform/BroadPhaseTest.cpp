@@ -510,5 +510,28 @@ TEST_F(BroadPhaseTest, ContactsAreToldOnceAsTheBoundsBeginToOverlap) {
     EXPECT_GT(contacts, 1000u) << "the cars should drive through many coins";
 }
 
+// A region's query leaves out no box for lying about a point: a car driving into a pile of coins
+// around the world's origin is told of every one.
+TEST_F(BroadPhaseTest, APileAroundTheOriginIsMetByACarDrivingIn) {
+    std::set<const BoxCollider*> told;
+    const auto tell = [&told](Probe& p, std::string_view event) {
+        if (event == "contact") told.insert(p.lastContact);
+    };
+    BoxCollider& car = box({0.0f, 0.0f, -6.0f}, {1.0f, 1.0f, 2.0f});
+    car.body = true;
+    withProbe(car.gameObject(), "car").hook = tell;
+    std::set<const BoxCollider*> pile;
+    for (int i = 0; i < 8; ++i) {
+        BoxCollider& c = box(Vec3(0.0f), Vec3(0.5f + 0.05f * static_cast<float>(i)));
+        c.isTrigger = true;
+        pile.insert(&c);
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        car.gameObject().translate({0.0f, 0.0f, 0.5f});
+        step(1, 0.02f);
+    }
+    EXPECT_EQ(told, pile);
+}
+
 }  // namespace
 }  // namespace varno::test
