@@ -130,7 +130,8 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     const std::uint32_t slot = chunk.used++;
     entry.links[n] = {b, head, slot};
     const OrientedBox& w = placed_[entry.placed].world;
-    chunk.setBounds(slot, w.lo, w.hi);
+    chunk.setBounds(slot, w);
+    chunk.setCore(slot, w.core);
     chunk.x[slot] = x;
     chunk.z[slot] = z;
     chunk.x0[slot] = entry.x0;
@@ -138,13 +139,23 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     chunk.link[slot] = n;
 }
 
-void BroadPhase::Chunk::setBounds(std::uint32_t slot, const Vec3& lo, const Vec3& hi) {
-    loX[slot] = lo.x;
-    hiX[slot] = hi.x;
-    loY[slot] = lo.y;
-    hiY[slot] = hi.y;
-    loZ[slot] = lo.z;
-    hiZ[slot] = hi.z;
+// The bounds move with the centre; the core changes only with the box's shape.
+void BroadPhase::Chunk::setBounds(std::uint32_t slot, const OrientedBox& world) {
+    loX[slot] = world.lo.x;
+    hiX[slot] = world.hi.x;
+    loY[slot] = world.lo.y;
+    hiY[slot] = world.hi.y;
+    loZ[slot] = world.lo.z;
+    hiZ[slot] = world.hi.z;
+    centreX[slot] = world.centre.x;
+    centreY[slot] = world.centre.y;
+    centreZ[slot] = world.centre.z;
+}
+
+void BroadPhase::Chunk::setCore(std::uint32_t slot, const Vec3& core) {
+    coreX[slot] = core.x;
+    coreY[slot] = core.y;
+    coreZ[slot] = core.z;
 }
 
 void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot) {
@@ -154,6 +165,12 @@ void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::u
     hiY[slot] = from.hiY[fromSlot];
     loZ[slot] = from.loZ[fromSlot];
     hiZ[slot] = from.hiZ[fromSlot];
+    centreX[slot] = from.centreX[fromSlot];
+    centreY[slot] = from.centreY[fromSlot];
+    centreZ[slot] = from.centreZ[fromSlot];
+    coreX[slot] = from.coreX[fromSlot];
+    coreY[slot] = from.coreY[fromSlot];
+    coreZ[slot] = from.coreZ[fromSlot];
     x[slot] = from.x[fromSlot];
     z[slot] = from.z[fromSlot];
     x0[slot] = from.x0[fromSlot];
@@ -179,19 +196,26 @@ inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, 
 // All the records are tested, used or not, without a branch, so that the compiler tests them side
 // by side; the bits of those unused are dropped after. In a crowd most boxes a ray's bounds meet
 // begin beyond the box it has met already: where one begins along z is reckoned as a ray's test
-// of it reckons it, and a NaN there keeps the box.
+// of it reckons it, and a NaN there keeps the box. In a pile, a ray starts inside many: whether
+// it starts in a box's core is asked as the ray's test asks it.
 [[gnu::noinline]] std::uint32_t BroadPhase::Chunk::meetingSideBySide(
     const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn, const AlongZ& along) const {
     const float* begins = along.descending ? hiZ : loZ;
     const float farthest = along.nearest ? farthestUseful(*along.nearest) : INFINITY;
     std::int32_t keep[kChunkRecords];
     const std::int32_t first = firstColumn;
+    const Vec3& o = along.start;
     for (int i = 0; i < kChunkRecords; ++i)
         keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loY[i] <= hi.y) & (hiY[i] >= lo.y) &
                     (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) & (x[i] == cx) & (z[i] == cz) &
                     (first | (x0[i] == cx)) &
                     !((begins[i] - along.origin) * along.inverse > farthest)) &
                   (1 << i);
+    for (int i = 0; i < kChunkRecords; ++i)
+        keep[i] &= ((std::abs(o.x - centreX[i]) <= coreX[i]) &
+                    (std::abs(o.y - centreY[i]) <= coreY[i]) &
+                    (std::abs(o.z - centreZ[i]) <= coreZ[i])) -
+                   1;
     std::uint32_t bits = 0;
     for (const std::int32_t k : keep)
         bits |= static_cast<std::uint32_t>(k);
@@ -263,8 +287,11 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world,
         level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 && cells.z0 == entry.z0);
     if (level == entry.level && same) {
         // Its low end in the same row of cells, across the same cells: only the bounds moved.
-        for (int i = 0; i < entry.linked; ++i)
-            chunks_[entry.links[i].chunk].setBounds(entry.links[i].slot, world.lo, world.hi);
+        for (int i = 0; i < entry.linked; ++i) {
+            Chunk& chunk = chunks_[entry.links[i].chunk];
+            chunk.setBounds(entry.links[i].slot, world);
+            if (reshaped) chunk.setCore(entry.links[i].slot, world.core);
+        }
         return;
     }
     unlinkAll(entry);
@@ -390,7 +417,7 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         return fartherThan(nearest, (side + (descending ? room : -room) - ray.origin.z) * inverse.z);
     };
     visit(
-        ray.lo, ray.hi, cells, {ray.origin.z, inverse.z, descending, &nearest},
+        ray.lo, ray.hi, cells, {ray.origin, ray.origin.z, inverse.z, descending, &nearest},
         [&](std::uint32_t box) { tryBox(ray, inverse, nearest, box); }, beyond);
     return true;
 }

@@ -85,28 +85,34 @@ private:
     };
     // A ray along z as a query's first test sees it: where along the ray a box's bounds begin on
     // z, which is never farther than where the bounds themselves begin, and the nearest hit so
-    // far. A region has none.
+    // far; and where it starts, for the boxes it starts inside. A region has none: its start is
+    // in no box.
     struct AlongZ {
+        Vec3 start{std::numeric_limits<float>::quiet_NaN()};
         float origin = 0.0f, inverse = 0.0f;
         bool descending = false;
         const NearestHit<BoxCollider>* nearest = nullptr;
     };
     // The records of a bucket's boxes in their cells, each field of the chunk's records side by
     // side: a query's first test reads only the bounds and cells, a few records at a time. A
-    // record keeps the box's bounds, the cell it is for, the box's first cell across the road
-    // (so that the box answers once), its row in the table and which of its links points here.
+    // record keeps the box's bounds, its centre and core (a crowded chunk turns away the boxes a
+    // ray starts inside), the cell it is for, the box's first cell across the road (so that the
+    // box answers once), its row in the table and which of its links points here.
     // The newest chunk of a bucket heads it; only the head may be part full.
     struct Chunk {
         float loX[kChunkRecords]{}, hiX[kChunkRecords]{};
         float loY[kChunkRecords]{}, hiY[kChunkRecords]{};
         float loZ[kChunkRecords]{}, hiZ[kChunkRecords]{};
+        float centreX[kChunkRecords]{}, centreY[kChunkRecords]{}, centreZ[kChunkRecords]{};
+        float coreX[kChunkRecords]{}, coreY[kChunkRecords]{}, coreZ[kChunkRecords]{};
         int x[kChunkRecords]{}, z[kChunkRecords]{}, x0[kChunkRecords]{};
         std::uint32_t box[kChunkRecords]{};
         std::uint32_t link[kChunkRecords]{};
         std::uint32_t used = 0;
         std::uint32_t next = kNone;
 
-        void setBounds(std::uint32_t slot, const Vec3& lo, const Vec3& hi);
+        void setBounds(std::uint32_t slot, const OrientedBox& world);
+        void setCore(std::uint32_t slot, const Vec3& core);
         void copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot);
         // A bit for each record whose bounds meet [lo, hi] and whose cell is (cx, cz), of a box
         // whose first cell across the query it is (all are in the query's first column).

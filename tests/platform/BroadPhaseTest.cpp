@@ -329,6 +329,48 @@ TEST_F(BroadPhaseTest, APileUpDrivingOnAnswersAsEveryBox) {
     EXPECT_GT(hits, 1000) << "the cars should see the ones ahead";
 }
 
+// A pile on one cell whose boxes change shape where they stand: a ray that started inside one
+// before meets it once it has shrunk, turned or been resized away from the ray's start.
+struct Reshape {
+    const char* what;
+    void (*apply)(BoxCollider& box);
+};
+
+class BroadPhaseReshapeTest : public BroadPhaseTest,
+                              public ::testing::WithParamInterface<Reshape> {};
+
+TEST_P(BroadPhaseReshapeTest, APileReshapedInPlaceAnswersAsEveryBox) {
+    std::vector<BoxCollider*> pile;
+    for (int i = 0; i < 8; ++i)
+        pile.push_back(&box({0.7f, 0.5f, 2.0f}, {0.8f + 0.01f * static_cast<float>(i), 1.0f, 3.0f}));
+    const Vec3 start{0.7f, 0.5f, 1.0f};
+    RaycastHit hit;
+    EXPECT_FALSE(engine.physics().raycast(start, {0, 0, 1}, 5.0f, hit)) << "it starts in all";
+    BoxCollider& changed = *pile[3];
+    GetParam().apply(changed);
+    step();
+    for (float x = 0.1f; x <= 1.3f; x += 0.2f)
+        for (float z = 0.2f; z <= 3.8f; z += 0.4f)
+            for (const Vec3& d : {Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0)})
+                expectSameAnswer(engine.physics(), {x, 0.5f, z}, d, 5.0f);
+    ASSERT_TRUE(engine.physics().raycast(start, {0, 0, 1}, 5.0f, hit));
+    EXPECT_EQ(hit.collider, &changed);
+}
+
+const Reshape kReshapes[] = {
+    {"scaled down", [](BoxCollider& b) { b.gameObject().setLocalScale({1.0f, 1.0f, 0.2f}); }},
+    {"resized", [](BoxCollider& b) { b.size = {0.8f, 1.0f, 0.6f}; }},
+    {"turned across", [](BoxCollider& b) { b.gameObject().setLocalEulerAngles({0, 90, 0}); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reshapes, BroadPhaseReshapeTest, ::testing::ValuesIn(kReshapes),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
 // A level skips the rays beyond every box it has held; a slab raised into them, or a huge box
 // made there, is met at once.
 TEST_F(BroadPhaseTest, BoxesMovedIntoRaysALevelSkippedAreMet) {
@@ -466,6 +508,29 @@ TEST_F(BroadPhaseTest, ContactsAreToldOnceAsTheBoundsBeginToOverlap) {
         before = now;
     }
     EXPECT_GT(contacts, 1000u) << "the cars should drive through many coins";
+}
+
+// A region's query leaves out no box for lying about a point: a car driving into a pile of coins
+// around the world's origin is told of every one.
+TEST_F(BroadPhaseTest, APileAroundTheOriginIsMetByACarDrivingIn) {
+    std::set<const BoxCollider*> told;
+    const auto tell = [&told](Probe& p, std::string_view event) {
+        if (event == "contact") told.insert(p.lastContact);
+    };
+    BoxCollider& car = box({0.0f, 0.0f, -6.0f}, {1.0f, 1.0f, 2.0f});
+    car.body = true;
+    withProbe(car.gameObject(), "car").hook = tell;
+    std::set<const BoxCollider*> pile;
+    for (int i = 0; i < 8; ++i) {
+        BoxCollider& c = box(Vec3(0.0f), Vec3(0.5f + 0.05f * static_cast<float>(i)));
+        c.isTrigger = true;
+        pile.insert(&c);
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        car.gameObject().translate({0.0f, 0.0f, 0.5f});
+        step(1, 0.02f);
+    }
+    EXPECT_EQ(told, pile);
 }
 
 }  // namespace
