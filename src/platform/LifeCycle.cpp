@@ -110,10 +110,10 @@ void LifeCycle::listUpdate(Behaviour& b) {
     const bool on =
         b.stepped_ && b.started_ && (updating_[b.slot_ / 64] >> (b.slot_ % 64) & 1u);
     const auto at = updates_.begin() + static_cast<std::ptrdiff_t>(firstUpdateAfter(b.slot_));
-    const bool listed = at != updates_.begin() && (at - 1)->behaviour == &b;
+    const bool listed = at != updates_.begin() && *(at - 1) == &b;
     if (on == listed) return;
     if (on)
-        updates_.insert(at, Listed{b.slot_, &b});
+        updates_.insert(at, &b);
     else
         updates_.erase(at - 1);
     ++updateChanges_;
@@ -121,7 +121,7 @@ void LifeCycle::listUpdate(Behaviour& b) {
 
 std::size_t LifeCycle::firstUpdateAfter(std::size_t slot) const {
     const auto at = std::upper_bound(updates_.begin(), updates_.end(), slot,
-                                     [](std::size_t s, const Listed& l) { return s < l.slot; });
+                                     [](std::size_t s, const Behaviour* b) { return s < b->slot_; });
     return static_cast<std::size_t>(at - updates_.begin());
 }
 
@@ -201,8 +201,6 @@ void LifeCycle::dropDestroyed() {
         if (!behaviours_[i]->started_) mark(waiting_, i, true);
         markKinds(*behaviours_[i]);
     }
-    for (Listed& l : updates_)
-        l.slot = l.behaviour->slot_;
 }
 
 // --- the frame's steps ------------------------------------------------------------------
@@ -264,10 +262,11 @@ void LifeCycle::runUpdates() {
 
 std::size_t LifeCycle::updateFrom(std::size_t from) {
     const std::uint64_t changes = updateChanges_;
-    const Listed* const end = updates_.data() + updates_.size();
-    for (const Listed* at = updates_.data() + from; at != end; ++at) {
-        const std::size_t slot = at->slot;
-        at->behaviour->update();
+    Behaviour* const* const end = updates_.data() + updates_.size();
+    for (Behaviour* const* at = updates_.data() + from; at != end; ++at) {
+        Behaviour& b = **at;
+        const std::size_t slot = b.slot_;
+        b.update();
         if (updateChanges_ != changes) return firstUpdateAfter(slot);
     }
     return SIZE_MAX;

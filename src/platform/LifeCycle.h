@@ -106,14 +106,8 @@ private:
     Bits updating_;              // classes with an update of their own
     // The marked behaviours set up and with an update of their own, in creation order (a removal
     // takes a behaviour out before the others are numbered again), and a count of the changes to
-    // that list, by which a walk knows that a step changed it. Each entry keeps its behaviour's
-    // slot beside it: a search of the list, made for every behaviour switched on or off, reads
-    // the list alone and not the behaviours scattered over the heap.
-    struct Listed {
-        std::size_t slot;
-        Behaviour* behaviour;
-    };
-    std::vector<Listed> updates_;
+    // that list, by which a walk knows that a step changed it.
+    std::vector<Behaviour*> updates_;
     std::uint64_t updateChanges_ = 0;
     Bits fixing_;                // classes with a physics step of their own
     Bits waiting_;               // behaviours whose set-up has not run, marked or not
