@@ -264,6 +264,39 @@ TEST_F(EngineLifeCycle, SetUpRunsOnceAsRemovalsRenumberTheBehaviours) {
     }
 }
 
+// Removals renumber the behaviours' slots: switching the others off and on afterwards still
+// takes them out of the frame's updates and puts them back in creation order.
+TEST_F(EngineLifeCycle, UpdatesFollowSwitchesAsRemovalsRenumberTheBehaviours) {
+    const std::vector<std::string> labels = {"first", "middle", "last"};
+    for (const std::string& removed : labels) {
+        Engine e;
+        std::vector<Probe*> kept;
+        std::vector<std::string> order;
+        for (const std::string& label : labels) {
+            Probe& p = e.createObject(label).addComponent<Probe>(label);
+            if (label != removed) {
+                kept.push_back(&p);
+                order.push_back(label);
+            }
+        }
+        e.frame(0.02f);
+        e.destroy(*e.find(removed));
+        e.frame(0.02f);
+        for (Probe* p : kept)
+            p->setEnabled(false);
+        e.createObject("late").addComponent<Probe>("late");
+        probeLog().clear();
+        e.frame(0.02f);
+        EXPECT_THAT(probeLabels("update"), ElementsAre("late")) << "removed " << removed;
+        for (Probe* p : kept)
+            p->setEnabled(true);
+        order.push_back("late");
+        probeLog().clear();
+        e.frame(0.02f);
+        EXPECT_EQ(probeLabels("update"), order) << "removed " << removed;
+    }
+}
+
 // A set-up that switches on a behaviour still waiting for its own: one later in creation order
 // starts in the same walk, one earlier in the next frame.
 TEST_F(EngineLifeCycle, ASetUpSeesWhatAnEarlierSetUpSwitchedOn) {
