@@ -3,7 +3,6 @@
 // or lie where no cell reaches, and boxes resized between frames.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -14,6 +13,7 @@
 #include "platform/EngineFixture.h"
 #include "platform/Physics.h"
 #include "platform/Probe.h"
+#include "support/CaseName.h"
 
 namespace varno::test {
 namespace {
@@ -153,13 +153,7 @@ const Change kChanges[] = {
      [](auto& b, auto&) { b[16]->gameObject().setPosition(b[3]->gameObject().position()); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Changes, BroadPhaseChangeTest, ::testing::ValuesIn(kChanges),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Changes, BroadPhaseChangeTest, ::testing::ValuesIn(kChanges), CaseName{});
 
 // Seeded shuffles of a busy road, frame after frame: every change the game makes, at random, and
 // a few rays between changes, as the behaviours cast them mid-frame.
@@ -287,13 +281,7 @@ const Pose kPoses[] = {
     {"thin as a sheet", {0, 0, 0}, {1, 0.01f, 1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Poses, BroadPhasePoseTest, ::testing::ValuesIn(kPoses),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Poses, BroadPhasePoseTest, ::testing::ValuesIn(kPoses), CaseName{});
 
 // A pile-up driving on, as the biggest pools make one: hundreds of cars on a few lanes over a
 // short stretch, each only moved on every frame at its own speed, each looking ahead from its
@@ -342,7 +330,8 @@ class BroadPhaseReshapeTest : public BroadPhaseTest,
 TEST_P(BroadPhaseReshapeTest, APileReshapedInPlaceAnswersAsEveryBox) {
     std::vector<BoxCollider*> pile;
     for (int i = 0; i < 8; ++i)
-        pile.push_back(&box({0.7f, 0.5f, 2.0f}, {0.8f + 0.01f * static_cast<float>(i), 1.0f, 3.0f}));
+        pile.push_back(
+            &box({0.7f, 0.5f, 2.0f}, {0.8f + 0.01f * static_cast<float>(i), 1.0f, 3.0f}));
     const Vec3 start{0.7f, 0.5f, 1.0f};
     RaycastHit hit;
     EXPECT_FALSE(engine.physics().raycast(start, {0, 0, 1}, 5.0f, hit)) << "it starts in all";
@@ -358,18 +347,22 @@ TEST_P(BroadPhaseReshapeTest, APileReshapedInPlaceAnswersAsEveryBox) {
 }
 
 const Reshape kReshapes[] = {
-    {"scaled down", [](BoxCollider& b) { b.gameObject().setLocalScale({1.0f, 1.0f, 0.2f}); }},
-    {"resized", [](BoxCollider& b) { b.size = {0.8f, 1.0f, 0.6f}; }},
-    {"turned across", [](BoxCollider& b) { b.gameObject().setLocalEulerAngles({0, 90, 0}); }},
+    {"scaled down",
+     [](BoxCollider& b) {
+         b.gameObject().setLocalScale({1.0f, 1.0f, 0.2f});
+     }},
+    {"resized",
+     [](BoxCollider& b) {
+         b.size = {0.8f, 1.0f, 0.6f};
+     }},
+    {"turned across",
+     [](BoxCollider& b) {
+         b.gameObject().setLocalEulerAngles({0, 90, 0});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reshapes, BroadPhaseReshapeTest, ::testing::ValuesIn(kReshapes),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+                         CaseName{});
 
 // A level skips the rays beyond every box it has held; a slab raised into them, or a huge box
 // made there, is met at once.

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/EngineFixture.h"
+#include "support/CaseName.h"
 
 namespace varno::test {
 namespace {
@@ -252,13 +252,7 @@ const Chain kChains[] = {
      {{1, Write::Scale, {0, 1, 1}}, {1, Write::Place, {-1, 0, 0}}, {1, Write::Place, {1, 0, 0}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Writes, GameObjectChainTest, ::testing::ValuesIn(kChains),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Writes, GameObjectChainTest, ::testing::ValuesIn(kChains), CaseName{});
 
 TEST_F(GameObjectTest, WorldValuesGoThroughTheParents) {
     GameObject& parent = object("parent");
