@@ -211,11 +211,12 @@ inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, 
                     (first | (x0[i] == cx)) &
                     !((begins[i] - along.origin) * along.inverse > farthest)) &
                   (1 << i);
-    for (int i = 0; i < kChunkRecords; ++i)
-        keep[i] &= ((std::abs(o.x - centreX[i]) <= coreX[i]) &
-                    (std::abs(o.y - centreY[i]) <= coreY[i]) &
-                    (std::abs(o.z - centreZ[i]) <= coreZ[i])) -
-                   1;
+    for (int i = 0; i < kChunkRecords; ++i) {
+        const float dx = std::abs(o.x - centreX[i]);
+        const float dy = std::abs(o.y - centreY[i]);
+        const float dz = std::abs(o.z - centreZ[i]);
+        keep[i] &= ((dx <= coreX[i]) & (dy <= coreY[i]) & (dz <= coreZ[i])) - 1;
+    }
     std::uint32_t bits = 0;
     for (const std::int32_t k : keep)
         bits |= static_cast<std::uint32_t>(k);
