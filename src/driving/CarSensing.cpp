@@ -5,7 +5,6 @@
 #include "driving/SensorDirections.h"
 #include "missions/DestroyMission.h"
 #include "platform/Engine.h"
-#include "world/ExactComponent.h"
 #include "world/PoliceCar.h"
 #include "platform/Pool.h"
 #include "world/TrafficCarMovement.h"
@@ -59,9 +58,9 @@ struct Vehicle {
 
 Vehicle vehicleOf(GameObject& o, bool police) {
     if (!police) {
-        if (auto* t = exactComponent<TrafficCarMovement>(o))
+        if (auto* t = o.getComponent<TrafficCarMovement>())
             return {&t->speed, &t->pos, &t->finalPos, &t->sidespeed, t, nullptr};
-    } else if (auto* p = exactComponent<PoliceCar>(o)) {
+    } else if (auto* p = o.getComponent<PoliceCar>()) {
         return {&p->speed, &p->pos, &p->finalPos, &p->sidespeed, nullptr, p};
     }
     return {};

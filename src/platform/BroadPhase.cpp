@@ -45,12 +45,13 @@ float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec
     return nearest;
 }
 
-// Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far, however
-// its bounds and the hit were rounded.
+// How far along the ray a box's bounds may begin and the box still be nearer than the nearest hit
+// so far, however its bounds and the hit were rounded: everywhere while there is none.
 float farthestUseful(const NearestHit<BoxCollider>& nearest) {
     return nearest.box ? nearest.distance + kRoundingRoom * (1.0f + nearest.distance) : INFINITY;
 }
 
+// Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far.
 bool fartherThan(const NearestHit<BoxCollider>& nearest, float begins) {
     return begins > farthestUseful(nearest);
 }
@@ -201,7 +202,7 @@ inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, 
 [[gnu::noinline]] std::uint32_t BroadPhase::Chunk::meetingSideBySide(
     const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn, const AlongZ& along) const {
     const float* begins = along.descending ? hiZ : loZ;
-    const float farthest = along.nearest ? farthestUseful(*along.nearest) : INFINITY;
+    const float farthest = along.nearest ? farthestUseful(*along.nearest) : INFINITY;  // a region
     std::int32_t keep[kChunkRecords];
     const std::int32_t first = firstColumn;
     const Vec3& o = along.start;
@@ -415,7 +416,8 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         const int sideRow = descending ? z + 1 + span_[level] : z;
         const float side = static_cast<float>(sideRow) * kCellLength[level];
         const float room = kRoundingRoom * (1.0f + std::abs(side));
-        return fartherThan(nearest, (side + (descending ? room : -room) - ray.origin.z) * inverse.z);
+        const float begins = (side + (descending ? room : -room) - ray.origin.z) * inverse.z;
+        return fartherThan(nearest, begins);
     };
     visit(
         ray.lo, ray.hi, cells, {ray.origin, ray.origin.z, inverse.z, descending, &nearest},

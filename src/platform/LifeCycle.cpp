@@ -120,8 +120,8 @@ void LifeCycle::listUpdate(Behaviour& b) {
 }
 
 std::size_t LifeCycle::firstUpdateAfter(std::size_t slot) const {
-    const auto at = std::upper_bound(updates_.begin(), updates_.end(), slot,
-                                     [](std::size_t s, const Behaviour* b) { return s < b->slot_; });
+    const auto before = [](std::size_t s, const Behaviour* b) { return s < b->slot_; };
+    const auto at = std::upper_bound(updates_.begin(), updates_.end(), slot, before);
     return static_cast<std::size_t>(at - updates_.begin());
 }
 

@@ -206,8 +206,8 @@ void Physics::activationChanged(GameObject& root) {
 void Physics::noticeResizes() {
     for (const BroadPhase::Placed& row : grid_.placed()) {
         BoxCollider& c = *row.collider;
-        if (c.kept_.reshaped || !sameBits(c.kept_.center, c.center) || !sameBits(c.kept_.size, c.size))
-            moved(c);
+        const bool resized = !sameBits(c.kept_.center, c.center) || !sameBits(c.kept_.size, c.size);
+        if (c.kept_.reshaped || resized) moved(c);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
-#include "world/ExactComponent.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
@@ -102,7 +101,7 @@ bool PoliceCar::shortRay(const RaycastHit& hit) {
     if (tag == "road") return false;
     bool changed = false;
     if (tag == "trafficcar")
-        if (auto* t = exactComponent<TrafficCarMovement>(*hit.object)) {
+        if (auto* t = hit.object->getComponent<TrafficCarMovement>()) {
             t->Destroy();
             changed = true;
         }

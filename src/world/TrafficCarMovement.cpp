@@ -4,7 +4,6 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
-#include "world/ExactComponent.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficGenerator.h"
 #include "world/sidepropsmove.h"
@@ -80,7 +79,7 @@ void TrafficCarMovement::lookAhead() {
     const std::string& tag = hit.tag();
     if (tag == "road") return;
     if (tag == "trafficcar")
-        if (auto* ahead = exactComponent<TrafficCarMovement>(*hit.object)) {
+        if (auto* ahead = hit.object->getComponent<TrafficCarMovement>()) {
             ahead->speed += 5.0f;
             ahead->pos += ahead->pos > 0.0f ? -0.5f : 0.5f;
             speed = 5.0f;

@@ -1,5 +1,6 @@
-// A vehicle's own component found by its class alone is the one getComponent finds, on objects
-// with none, with other components before it, and with two of it.
+// The vehicles' classes are final, so getComponent finds theirs by the component's class alone:
+// the one a cast over every component finds, on objects with none, with other components before
+// it, and with two of it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +8,6 @@
 
 #include "platform/Engine.h"
 #include "platform/Physics.h"
-#include "world/ExactComponent.h"
 #include "world/PoliceCar.h"
 #include "world/TrafficCarMovement.h"
 #include "world/cartire.h"
@@ -15,7 +15,14 @@
 namespace varno::test {
 namespace {
 
-TEST(ExactComponent, FindsTheComponentGetComponentFinds) {
+template <class T>
+T* firstByCast(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+TEST(FinalComponent, GetComponentFindsTheOneACastFinds) {
     Engine engine;
     const std::vector<std::function<void(GameObject&)>> layouts = {
         [](GameObject&) {},
@@ -40,9 +47,9 @@ TEST(ExactComponent, FindsTheComponentGetComponentFinds) {
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         GameObject& o = engine.createObject("vehicle");
         layouts[i](o);
-        EXPECT_EQ(exactComponent<TrafficCarMovement>(o), o.getComponent<TrafficCarMovement>())
+        EXPECT_EQ(o.getComponent<TrafficCarMovement>(), firstByCast<TrafficCarMovement>(o))
             << "layout " << i;
-        EXPECT_EQ(exactComponent<PoliceCar>(o), o.getComponent<PoliceCar>()) << "layout " << i;
+        EXPECT_EQ(o.getComponent<PoliceCar>(), firstByCast<PoliceCar>(o)) << "layout " << i;
     }
 }
 
