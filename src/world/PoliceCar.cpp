@@ -4,6 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
+#include "world/LaneBits.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
@@ -41,7 +42,7 @@ void PoliceCar::update() {
     steer(dt);
 
     // Nothing between the sensor and the two rays turns the car: one forward serves all three.
-    static ForwardMemo forwardOf;
+    static ForwardOf forwardOf;
     GameObject& self = gameObject();
     const Vec3 ahead = forwardOf(self.rotation());
     possensor = self.position() + ahead * frontSensorStartPoint;

@@ -33,10 +33,10 @@ const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, kSlideAngles[0
 
 }  // namespace
 
-Quat slideYaw(float degrees) {
+const Quat* madeSlideYaw(float degrees) {
     for (std::size_t i = 0; i < kSlideAngles.size(); ++i)
-        if (sameBits(degrees, kSlideAngles[i])) return kSlideTurns[i];
-    return eulerRotation(Vec3(0.0f, degrees, 0.0f));
+        if (sameBits(degrees, kSlideAngles[i])) return &kSlideTurns[i];
+    return nullptr;
 }
 
 void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast) {

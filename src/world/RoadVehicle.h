@@ -22,9 +22,15 @@ void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast);
 // Lateral motion toward finalPos at sidespeed, with no snapping: a vehicle comes to rest
 // anywhere within 0.1 of its target. Returns the body's yaw target: +6, -6 or 0 degrees.
 float slideToward(float& pos, float finalPos, float sidespeed, float dt);
-// The body's yaw of that many degrees, as eulerRotation turns it; slideToward's three angles are
-// turned once for every vehicle.
-Quat slideYaw(float degrees);
+// One of slideToward's three angles turned as eulerRotation turns it, made once for every
+// vehicle; null for any other angle.
+const Quat* madeSlideYaw(float degrees);
+// The body's yaw of that many degrees, as eulerRotation turns it. Inline, so that a made turn is
+// read straight from where it was made, not handed back in two registers and stored in halves.
+inline Quat slideYaw(float degrees) {
+    if (const Quat* made = madeSlideYaw(degrees)) return *made;
+    return eulerRotation(Vec3(0.0f, degrees, 0.0f));
+}
 
 // Each test sees the current position, independently and in this order; a vehicle already
 // destroyed by one is still subject to the later ones. `behind` is the depth past which the

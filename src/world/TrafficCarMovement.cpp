@@ -4,6 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
+#include "world/LaneBits.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficGenerator.h"
 #include "world/sidepropsmove.h"
@@ -63,14 +64,14 @@ void TrafficCarMovement::tiltBody(GameObject& body) {
     const Quat& now = body.localRotation();
     if (resting_ && sameBits(restingYaw_, newAngle) && sameBits(restingTilt_, now)) return;
     const Quat next = glm::normalize(glm::lerp(now, slideYaw(newAngle), 0.2f));
-    resting_ = sameBits(next, now);
+    resting_ = sameLaneBits(next, now);
     restingTilt_ = next;
     restingYaw_ = newAngle;
     body.setLocalRotation(next);
 }
 
 void TrafficCarMovement::lookAhead() {
-    static ForwardMemo forwardOf;
+    static ForwardOf forwardOf;
     GameObject& self = gameObject();
     const Vec3 ahead = forwardOf(self.rotation());
     possensor = self.position() + ahead * frontSensorStartPoint;
