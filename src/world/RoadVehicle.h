@@ -32,12 +32,11 @@ inline Quat slideYaw(float degrees) {
     return eulerRotation(Vec3(0.0f, degrees, 0.0f));
 }
 
-// Each test sees the current position, independently and in this order; a vehicle already
+// Each test sees the current position p, independently and in this order; a vehicle already
 // destroyed by one is still subject to the later ones. `behind` is the depth past which the
 // vehicle is recycled without a blast or credit.
 template <class Vehicle>
-void testEdgesAndPowers(Vehicle& v, float behind) {
-    const Vec3 p = v.gameObject().position();
+void testEdgesAndPowers(Vehicle& v, float behind, const Vec3& p) {
     CarMovement* car = v.car;
     if (p.x > 2.8f) {
         creditKill(car);
