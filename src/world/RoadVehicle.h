@@ -1,6 +1,11 @@
 #pragma once
 // What traffic and police cars share: the kill credit to the player, the pooled blast of
 // Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "driving/CarMovement.h"
 #include "platform/GameObject.h"
 #include "world/TrafficGenerator.h"
@@ -21,10 +26,33 @@ void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast);
 
 // Lateral motion toward finalPos at sidespeed, with no snapping: a vehicle comes to rest
 // anywhere within 0.1 of its target. Returns the body's yaw target: +6, -6 or 0 degrees.
-float slideToward(float& pos, float finalPos, float sidespeed, float dt);
-// One of slideToward's three angles turned as eulerRotation turns it, made once for every
-// vehicle; null for any other angle.
-const Quat* madeSlideYaw(float degrees);
+inline float slideToward(float& pos, float finalPos, float sidespeed, float dt) {
+    if (std::abs(finalPos - pos) <= 0.1f) return 0.0f;
+    const bool right = finalPos > pos;
+    pos += right ? sidespeed * dt : -sidespeed * dt;
+    return right ? 6.0f : -6.0f;
+}
+
+// slideToward's three angles, turned once before the game starts: asked every frame by every
+// vehicle, they are read without a check that they were made.
+inline const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, 0.0f, 0.0f)),
+                                                eulerRotation(Vec3(0.0f, 6.0f, 0.0f)),
+                                                eulerRotation(Vec3(0.0f, -6.0f, 0.0f))};
+
+// One of slideToward's three angles turned as eulerRotation turns it; null for any other angle
+// (-0 included).
+inline const Quat* madeSlideYaw(float degrees) {
+    switch (std::bit_cast<std::uint32_t>(degrees)) {
+        case std::bit_cast<std::uint32_t>(0.0f):
+            return &kSlideTurns[0];
+        case std::bit_cast<std::uint32_t>(6.0f):
+            return &kSlideTurns[1];
+        case std::bit_cast<std::uint32_t>(-6.0f):
+            return &kSlideTurns[2];
+        default:
+            return nullptr;
+    }
+}
 // The body's yaw of that many degrees, as eulerRotation turns it. Inline, so that a made turn is
 // read straight from where it was made, not handed back in two registers and stored in halves.
 inline Quat slideYaw(float degrees) {
