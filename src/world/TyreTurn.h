@@ -1,13 +1,12 @@
 #pragma once
 // A tyre's rotation turned about its axle (from * eulerRotation({degrees, 0, 0})), remembered for
 // the last pair asked (to the bit): the four tyres of a vehicle, stepped one after another and
-// turned alike since the vehicle was made, share one product a frame. The angle is one float,
-// compared as its bits in a register: an angle just worked out is not read back from memory in
-// wider pieces than it was written, which stalls the processor.
+// turned alike since the vehicle was made, share one product a frame, and every tyre one turn.
 #include <bit>
 #include <cstdint>
 
 #include "platform/Math.h"
+#include "world/AxisTurn.h"
 
 namespace varno {
 
@@ -26,10 +25,7 @@ private:
     std::uint32_t degrees_ = 0;
     Quat turned_{1.0f, 0.0f, 0.0f, 0.0f};
     bool made_ = false;
-    // The turn itself, made again only for a new angle.
-    Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
-    std::uint32_t turnDegrees_ = 0;
-    bool turnMade_ = false;
+    AxisTurn<0> turn_;
 };
 
 }  // namespace varno

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/AxisTurn.h"
 #include "world/LaneBits.h"
 #include "world/RoadVehicle.h"
 #include "world/TyreTurn.h"
@@ -39,6 +40,27 @@ TEST(SharedTurnsTest, ALaneCompareIsTheCompareOfTheWholeValue) {
             const Vec3 vb(quats[b].x, quats[b].y, quats[b].w);
             EXPECT_EQ(sameLaneBits(va, vb), sameMemory(va, vb)) << a << " " << b;
         }
+}
+
+template <int Axis>
+void expectTurnsAbout(const std::vector<float>& angles) {
+    AxisTurn<Axis> turn;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        Vec3 degrees(0.0f);
+        degrees[Axis] = angles[i];
+        EXPECT_TRUE(sameMemory(turn(angles[i]), eulerRotation(degrees)))
+            << "axis " << Axis << ", angle " << i;
+    }
+}
+
+// The shared turn about one axis is eulerRotation's for each angle asked in turn, about that
+// axis only: an angle asked again after another is not the other's.
+TEST(SharedTurnsTest, TheTurnAboutOneAxisIsEulerRotationsForEachAngle) {
+    const std::vector<float> angles = {3.3f, 3.3f, 0.0f, -0.0f, 0.0f, 200.0f / 60.0f,
+                                       -3.3f, kNaN, kNaN, 1e-40f, 3.3f, 1e-40f};
+    expectTurnsAbout<0>(angles);
+    expectTurnsAbout<1>(angles);
+    expectTurnsAbout<2>(angles);
 }
 
 // The tyres' shared turn answers each pair as the product does: pairs that differ in the
