@@ -3,10 +3,10 @@
 // the many objects that turn alike in a frame share one turn. The angle is compared as its bits
 // in a register, not as a vector just written to memory and read back in wider pieces, which
 // stalls the processor.
-#include <bit>
 #include <cstdint>
 
 #include "platform/Math.h"
+#include "platform/StdCompat.h"
 
 namespace varno {
 
@@ -14,7 +14,7 @@ template <int Axis>
 class AxisTurn {
 public:
     const Quat& operator()(float degrees) {
-        const auto bits = std::bit_cast<std::uint32_t>(degrees);
+        const auto bits = compat::bitCast<std::uint32_t>(degrees);
         if (!made_ || bits != degrees_) remake(degrees, bits);
         return turn_;
     }

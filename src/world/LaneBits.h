@@ -2,15 +2,15 @@
 // The same bits as sameBits, compared one float at a time in registers. A value just worked out
 // sits in the store buffer as four-byte writes; reading it back in eight-byte pieces, as a
 // compare of the whole block does, stalls the processor until the writes land.
-#include <bit>
 #include <cstdint>
 
 #include "platform/Math.h"
+#include "platform/StdCompat.h"
 
 namespace varno {
 
 inline bool sameLaneBits(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return compat::bitCast<std::uint32_t>(a) == compat::bitCast<std::uint32_t>(b);
 }
 
 inline bool sameLaneBits(const Vec3& a, const Vec3& b) {

@@ -2,12 +2,12 @@
 // What traffic and police cars share: the kill credit to the player, the pooled blast of
 // Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "driving/CarMovement.h"
 #include "platform/GameObject.h"
+#include "platform/StdCompat.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno {
@@ -42,17 +42,13 @@ inline const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, 0.0f, 0
 // One of slideToward's three angles turned as eulerRotation turns it; null for any other angle
 // (-0 included).
 inline const Quat* madeSlideYaw(float degrees) {
-    switch (std::bit_cast<std::uint32_t>(degrees)) {
-        case std::bit_cast<std::uint32_t>(0.0f):
-            return &kSlideTurns[0];
-        case std::bit_cast<std::uint32_t>(6.0f):
-            return &kSlideTurns[1];
-        case std::bit_cast<std::uint32_t>(-6.0f):
-            return &kSlideTurns[2];
-        default:
-            return nullptr;
-    }
+    const auto bits = compat::bitCast<std::uint32_t>(degrees);
+    if (bits == compat::bitCast<std::uint32_t>(0.0f)) return &kSlideTurns[0];
+    if (bits == compat::bitCast<std::uint32_t>(6.0f)) return &kSlideTurns[1];
+    if (bits == compat::bitCast<std::uint32_t>(-6.0f)) return &kSlideTurns[2];
+    return nullptr;
 }
+
 // The body's yaw of that many degrees, as eulerRotation turns it. Inline, so that a made turn is
 // read straight from where it was made, not handed back in two registers and stored in halves.
 inline Quat slideYaw(float degrees) {

@@ -4,7 +4,7 @@ namespace varno {
 
 void TyreTurn::remake(const Quat& from, float degrees) {
     from_ = from;
-    degrees_ = std::bit_cast<std::uint32_t>(degrees);
+    degrees_ = compat::bitCast<std::uint32_t>(degrees);
     turned_ = from * turn_(degrees);
     made_ = true;
 }

@@ -2,10 +2,10 @@
 // A tyre's rotation turned about its axle (from * eulerRotation({degrees, 0, 0})), remembered for
 // the last pair asked (to the bit): the four tyres of a vehicle, stepped one after another and
 // turned alike since the vehicle was made, share one product a frame, and every tyre one turn.
-#include <bit>
 #include <cstdint>
 
 #include "platform/Math.h"
+#include "platform/StdCompat.h"
 #include "world/AxisTurn.h"
 
 namespace varno {
@@ -13,7 +13,7 @@ namespace varno {
 class TyreTurn {
 public:
     const Quat& operator()(const Quat& from, float degrees) {
-        const auto bits = std::bit_cast<std::uint32_t>(degrees);
+        const auto bits = compat::bitCast<std::uint32_t>(degrees);
         if (!made_ || bits != degrees_ || !sameBits(from_, from)) remake(from, degrees);
         return turned_;
     }
