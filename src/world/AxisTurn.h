@@ -1,8 +1,8 @@
 #pragma once
-// eulerRotation of an angle about axis 0, 1 or 2 (the others zero), remembered for the last angle asked:
-// the many objects that turn alike in a frame share one turn. The angle is compared as its bits
-// in a register, not as a vector just written to memory and read back in wider pieces, which
-// stalls the processor.
+// eulerRotation of an angle about axis 0, 1 or 2 (the others zero), remembered for the last
+// angle asked: the many objects that turn alike in a frame share one turn. The angle is compared
+// as its bits in a register, not as a vector just written to memory and read back in wider
+// pieces, which stalls the processor.
 #include <cstdint>
 
 #include "platform/Math.h"

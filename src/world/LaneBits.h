@@ -24,7 +24,7 @@ inline bool sameLaneBits(const Quat& a, const Quat& b) {
 
 // The forward (+z) of a rotation, remembered for the last rotation asked (to the bit): the
 // traffic all faces one way, and its sensors share one product a frame. The rotation asked is
-// mostly one just worked out from the vehicle's parents.
+// a copy just made, compared a float at a time.
 class ForwardOf {
 public:
     const Vec3& operator()(const Quat& rotation) {
