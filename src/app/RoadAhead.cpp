@@ -84,7 +84,13 @@ int nearestLane(float x) {
 }
 
 RoadView readRoad(const std::vector<RoadObject>& road, float carZ, bool powered) {
-    const std::array<float, kLaneCount> first = firstVehicles(road, carZ);
+    // A powered car goes through the vehicles: where they are changes nothing, so they are not
+    // looked for.
+    std::array<float, kLaneCount> first;
+    if (powered)
+        first.fill(kHorizon);
+    else
+        first = firstVehicles(road, carZ);
     RoadView view;
     for (std::size_t lane = 0; lane < view.size(); ++lane)
         view[lane].clear = powered ? kHorizon : std::max(0.0f, first[lane] - kAlongside);

@@ -4,6 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
+#include "world/LaneBits.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
@@ -41,12 +42,13 @@ void PoliceCar::update() {
     steer(dt);
 
     // Nothing between the sensor and the two rays turns the car: one forward serves all three.
-    static ForwardMemo forwardOf;
+    static ForwardOf forwardOf;
     GameObject& self = gameObject();
     const Vec3 ahead = forwardOf(self.rotation());
-    possensor = self.position() + ahead * frontSensorStartPoint;
-    lookAhead(ahead);
-    testEdgesAndPowers(*this, -25.0f);
+    const Vec3 p = self.position();
+    possensor = p + ahead * frontSensorStartPoint;
+    // Read once for the sensor and the tests, unless the rays acted on what they met.
+    testEdgesAndPowers(*this, -25.0f, lookAhead(ahead) ? self.position() : p);
 }
 
 // 2-3. Hover around the player's speed; once ahead, take the player's lane every second.
@@ -81,7 +83,7 @@ void PoliceCar::steer(float dt) {
 // met something within its reach (a box met at the very end of the short ray may fall outside its
 // bounds by a rounding), and the long ray again when the short ray's act may have moved or
 // switched off what it would meet. In the cooldown the long ray's answer is not read: not cast.
-void PoliceCar::lookAhead(const Vec3& ahead) {
+bool PoliceCar::lookAhead(const Vec3& ahead) {
     const Physics& physics = engine().physics();
     const float longLength = sensorLength + 4.0f;
     RaycastHit longHit;
@@ -94,6 +96,7 @@ void PoliceCar::lookAhead(const Vec3& ahead) {
         changed = shortRay(shortHit);
     if (changed && readLong) longFound = physics.raycast(possensor, ahead, longLength, longHit);
     if (longFound) longRay(longHit);
+    return changed;
 }
 
 bool PoliceCar::shortRay(const RaycastHit& hit) {

@@ -40,7 +40,8 @@ public:
 private:
     void chase(float dt);
     void steer(float dt);
-    void lookAhead(const Vec3& ahead);
+    // True when the short ray's act may have moved or switched off what it met.
+    bool lookAhead(const Vec3& ahead);
     // True when its act may have moved or switched off what the long ray meets.
     bool shortRay(const RaycastHit& hit);
     void longRay(const RaycastHit& hit);

@@ -1,8 +1,5 @@
 #include "world/RoadVehicle.h"
 
-#include <array>
-#include <cmath>
-
 #include "platform/Pool.h"
 #include "world/TrafficGenerator.h"
 
@@ -13,30 +10,6 @@ void creditKill(CarMovement* car) {
     car->SetMissionKill();
     car->coinCount += 1;
     car->SetCoinText();
-}
-
-float slideToward(float& pos, float finalPos, float sidespeed, float dt) {
-    if (std::abs(finalPos - pos) <= 0.1f) return 0.0f;
-    const bool right = finalPos > pos;
-    pos += right ? sidespeed * dt : -sidespeed * dt;
-    return right ? 6.0f : -6.0f;
-}
-
-namespace {
-
-// slideToward's three angles, turned once before the game starts: asked every frame by every
-// vehicle, they are read without a check that they were made.
-const std::array<float, 3> kSlideAngles = {0.0f, 6.0f, -6.0f};
-const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, kSlideAngles[0], 0.0f)),
-                                         eulerRotation(Vec3(0.0f, kSlideAngles[1], 0.0f)),
-                                         eulerRotation(Vec3(0.0f, kSlideAngles[2], 0.0f))};
-
-}  // namespace
-
-Quat slideYaw(float degrees) {
-    for (std::size_t i = 0; i < kSlideAngles.size(); ++i)
-        if (sameBits(degrees, kSlideAngles[i])) return kSlideTurns[i];
-    return eulerRotation(Vec3(0.0f, degrees, 0.0f));
 }
 
 void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast) {

@@ -1,8 +1,13 @@
 #pragma once
 // What traffic and police cars share: the kill credit to the player, the pooled blast of
 // Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
+#include <array>
+#include <cmath>
+#include <cstdint>
+
 #include "driving/CarMovement.h"
 #include "platform/GameObject.h"
+#include "platform/StdCompat.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno {
@@ -21,17 +26,41 @@ void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast);
 
 // Lateral motion toward finalPos at sidespeed, with no snapping: a vehicle comes to rest
 // anywhere within 0.1 of its target. Returns the body's yaw target: +6, -6 or 0 degrees.
-float slideToward(float& pos, float finalPos, float sidespeed, float dt);
-// The body's yaw of that many degrees, as eulerRotation turns it; slideToward's three angles are
-// turned once for every vehicle.
-Quat slideYaw(float degrees);
+inline float slideToward(float& pos, float finalPos, float sidespeed, float dt) {
+    if (std::abs(finalPos - pos) <= 0.1f) return 0.0f;
+    const bool right = finalPos > pos;
+    pos += right ? sidespeed * dt : -sidespeed * dt;
+    return right ? 6.0f : -6.0f;
+}
 
-// Each test sees the current position, independently and in this order; a vehicle already
+// slideToward's three angles, turned once before the game starts: asked every frame by every
+// vehicle, they are read without a check that they were made.
+inline const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, 0.0f, 0.0f)),
+                                                eulerRotation(Vec3(0.0f, 6.0f, 0.0f)),
+                                                eulerRotation(Vec3(0.0f, -6.0f, 0.0f))};
+
+// One of slideToward's three angles turned as eulerRotation turns it; null for any other angle
+// (-0 included).
+inline const Quat* madeSlideYaw(float degrees) {
+    const auto bits = compat::bitCast<std::uint32_t>(degrees);
+    if (bits == compat::bitCast<std::uint32_t>(0.0f)) return &kSlideTurns[0];
+    if (bits == compat::bitCast<std::uint32_t>(6.0f)) return &kSlideTurns[1];
+    if (bits == compat::bitCast<std::uint32_t>(-6.0f)) return &kSlideTurns[2];
+    return nullptr;
+}
+
+// The body's yaw of that many degrees, as eulerRotation turns it. Inline, so that a made turn is
+// read straight from where it was made, not handed back in two registers and stored in halves.
+inline Quat slideYaw(float degrees) {
+    if (const Quat* made = madeSlideYaw(degrees)) return *made;
+    return eulerRotation(Vec3(0.0f, degrees, 0.0f));
+}
+
+// Each test sees the current position p, independently and in this order; a vehicle already
 // destroyed by one is still subject to the later ones. `behind` is the depth past which the
 // vehicle is recycled without a blast or credit.
 template <class Vehicle>
-void testEdgesAndPowers(Vehicle& v, float behind) {
-    const Vec3 p = v.gameObject().position();
+void testEdgesAndPowers(Vehicle& v, float behind, const Vec3& p) {
     CarMovement* car = v.car;
     if (p.x > 2.8f) {
         creditKill(car);

@@ -4,6 +4,7 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
+#include "world/LaneBits.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficGenerator.h"
 #include "world/sidepropsmove.h"
@@ -55,29 +56,31 @@ void TrafficCarMovement::update() {
 
     self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
 
-    lookAhead();
-    testEdgesAndPowers(*this, -10.0f);
+    // Read once for the sensor and the tests: nothing moves the car in between, unless the sensor
+    // acts on what it meets.
+    Vec3 p = self.position();
+    if (lookAhead(p)) p = self.position();
+    testEdgesAndPowers(*this, -10.0f, p);
 }
 
 void TrafficCarMovement::tiltBody(GameObject& body) {
     const Quat& now = body.localRotation();
     if (resting_ && sameBits(restingYaw_, newAngle) && sameBits(restingTilt_, now)) return;
     const Quat next = glm::normalize(glm::lerp(now, slideYaw(newAngle), 0.2f));
-    resting_ = sameBits(next, now);
+    resting_ = sameLaneBits(next, now);
     restingTilt_ = next;
     restingYaw_ = newAngle;
     body.setLocalRotation(next);
 }
 
-void TrafficCarMovement::lookAhead() {
-    static ForwardMemo forwardOf;
-    GameObject& self = gameObject();
-    const Vec3 ahead = forwardOf(self.rotation());
-    possensor = self.position() + ahead * frontSensorStartPoint;
+bool TrafficCarMovement::lookAhead(const Vec3& position) {
+    static ForwardOf forwardOf;
+    const Vec3 ahead = forwardOf(gameObject().rotation());
+    possensor = position + ahead * frontSensorStartPoint;
     RaycastHit hit;
-    if (!engine().physics().raycast(possensor, ahead, sensorLength, hit)) return;
+    if (!engine().physics().raycast(possensor, ahead, sensorLength, hit)) return false;
     const std::string& tag = hit.tag();
-    if (tag == "road") return;
+    if (tag == "road") return false;
     if (tag == "trafficcar")
         if (auto* ahead = hit.object->getComponent<TrafficCarMovement>()) {
             ahead->speed += 5.0f;
@@ -89,9 +92,8 @@ void TrafficCarMovement::lookAhead() {
         creditKill(car);
         Destroy();
     }
+    return true;
 }
-
-
 
 void TrafficCarMovement::Destroy() { explode(gameObject(), trafic, noblast); }
 

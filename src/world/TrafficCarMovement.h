@@ -36,7 +36,8 @@ public:
 
 private:
     void tiltBody(GameObject& body);
-    void lookAhead();
+    // Casts the sensor from the car at `position`; true when it met something it may have acted on.
+    bool lookAhead(const Vec3& position);
 
     // The body's turn toward its yaw comes to rest on a rotation it gives back unchanged: from
     // there, while the yaw and the body's rotation stay the same, the sum is not done again.

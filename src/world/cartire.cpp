@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "world/TyreTurn.h"
 #include "world/sidepropsmove.h"
 
 namespace varno {
@@ -14,10 +15,9 @@ VARNO_REGISTER(cartire)
 // and shared by all of them, and so is the turned rotation of a vehicle's four tyres, which
 // have turned alike since the vehicle was made.
 void cartire::update() {
-    static TurnMemo turned;
+    static TyreTurn turned;
     GameObject& tyre = gameObject();
-    tyre.setLocalRotation(
-        turned(tyre.localRotation(), Vec3(std::fabs(2.0f * sidepropsmove::speed), 0.0f, 0.0f)));
+    tyre.setLocalRotation(turned(tyre.localRotation(), std::fabs(2.0f * sidepropsmove::speed)));
 }
 
 }  // namespace varno

@@ -1,6 +1,7 @@
 #include "world/coinsRotation.h"
 
 #include "platform/Engine.h"
+#include "world/AxisTurn.h"
 
 namespace varno {
 
@@ -15,8 +16,8 @@ void coinsRotation::start() {
 
 // Every coin turns by the same angle in a frame: the rotation is made once for all of them.
 void coinsRotation::update() {
-    static EulerMemo turn;
-    gameObject().rotate(turn(Vec3(0.0f, 200.0f * engine().time().deltaTime, 0.0f)));
+    static AxisTurn<1> turn;
+    gameObject().rotate(turn(200.0f * engine().time().deltaTime));
 }
 
 }  // namespace varno

@@ -82,6 +82,23 @@ TEST_F(PoliceCarTest, PushedOffTheRoadCountsAsAKill) {
     EXPECT_EQ(car->missionkill, 1);
 }
 
+// The tests at the end of a step read where the car is, not where its sensor starts (2.5 ahead):
+// 25 behind or past the far edge it is recycled without a blast or credit, and only then.
+TEST_F(PoliceCarTest, ItIsRecycledFarBehindOrPastTheFarEdgeAndOnlyThere) {
+    struct Case {
+        float z;
+        bool kept;
+    } cases[] = {{-24.9f, true}, {-25.1f, false}, {-27.0f, false}, {128.0f, true}, {130.1f, false}};
+    for (const Case& c : cases) {
+        PoliceCar& p = police(0, 1.4f, c.z, 20.0f);
+        step();
+        EXPECT_EQ(p.gameObject().activeSelf(), c.kept) << "at z " << c.z;
+        EXPECT_EQ(activeBlasts(), 0) << "at z " << c.z;
+        EXPECT_EQ(car->missionkill, 0) << "at z " << c.z;
+        p.gameObject().setActive(false);
+    }
+}
+
 // The police car's sensor starts at z 22.5 and looks 5 ahead with its short ray, 9 with its long
 // one; a police car ahead at either end of a ray is met. The short ray steers away from it, the
 // long ray dodges (out of the cooldown); both from lane 1.4 end at -1.4.
