@@ -70,6 +70,7 @@ public:
         updating_.clear();
         fixing_.clear();
         waiting_.clear();
+        listed_.clear();
         unstarted_ = 0;
     }
 
@@ -87,7 +88,11 @@ private:
     void markKinds(const Behaviour& b);
     // Puts the behaviour in the list of updates or takes it out, as its marks now say.
     void listUpdate(Behaviour& b);
-    std::size_t firstUpdateAfter(std::size_t slot) const;
+    // How many listed behaviours come before the slot: its place in the list.
+    std::size_t listedBefore(std::size_t slot) const;
+    static bool marked(const Bits& bits, std::size_t slot) {
+        return bits[slot / 64] >> (slot % 64) & 1u;
+    }
     // Steps the listed behaviours from `from` on, until a step changes the list: where to go on
     // then, or past the end.
     std::size_t updateFrom(std::size_t from);
@@ -103,11 +108,12 @@ private:
     // A behaviour's mark is its isActiveAndEnabled whenever a walk reads it: every change of its
     // flag, of its object's hierarchy and its removal sync it, so the walks test only the set-up.
     Bits stepped_;
-    Bits updating_;              // classes with an update of their own
+    Bits updating_;  // classes with an update of their own
     // The marked behaviours set up and with an update of their own, in creation order (a removal
     // takes a behaviour out before the others are numbered again), and a count of the changes to
     // that list, by which a walk knows that a step changed it.
     std::vector<Behaviour*> updates_;
+    Bits listed_;  // the slots in that list, whose marks count a behaviour's place in it
     std::uint64_t updateChanges_ = 0;
     Bits fixing_;                // classes with a physics step of their own
     Bits waiting_;               // behaviours whose set-up has not run, marked or not
