@@ -115,17 +115,43 @@ void LifeCycle::mark(Bits& bits, std::size_t slot, bool on) {
         bits[slot / 64] &= ~bit;
 }
 
+// The list itself is brought in line when it is next read: the behaviours of a tree switched
+// together sit side by side, so one pass over their stretch of the list does for all of them.
 void LifeCycle::listUpdate(Behaviour& b) {
     const std::size_t slot = b.slot_;
     const bool on = b.stepped_ && b.started_ && marked(updating_, slot);
     if (on == marked(listed_, slot)) return;
-    const auto at = updates_.begin() + static_cast<std::ptrdiff_t>(listedBefore(slot));
-    if (on)
-        updates_.insert(at, &b);
-    else
-        updates_.erase(at);
     mark(listed_, slot, on);
+    unlistedFrom_ = std::min(unlistedFrom_, slot);
+    unlistedTo_ = std::max(unlistedTo_, slot);
+    unlistedGrowth_ += on ? 1 : -1;
     ++updateChanges_;
+}
+
+void LifeCycle::relist() {
+    if (unlistedFrom_ > unlistedTo_) return;
+    const std::size_t from = unlistedFrom_, to = unlistedTo_;
+    const std::size_t first = listedBefore(from);
+    const std::size_t now = listedBefore(to) + marked(listed_, to) - first;
+    const auto was = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(now) - unlistedGrowth_);
+    const auto at = updates_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (now > was)
+        updates_.insert(at + static_cast<std::ptrdiff_t>(was), now - was, nullptr);
+    else
+        updates_.erase(at + static_cast<std::ptrdiff_t>(now),
+                       at + static_cast<std::ptrdiff_t>(was));
+    std::size_t into = first;
+    for (std::size_t w = from / 64; w <= to / 64; ++w) {
+        std::uint64_t word = listed_[w];
+        if (w == from / 64) word &= ~((std::uint64_t{1} << (from % 64)) - 1);
+        if (w == to / 64) word &= (std::uint64_t{2} << (to % 64)) - 1;
+        for (; word != 0; word &= word - 1)
+            updates_[into++] =
+                behaviours_[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+    }
+    unlistedFrom_ = SIZE_MAX;
+    unlistedTo_ = 0;
+    unlistedGrowth_ = 0;
 }
 
 // The marks of the words below, then of the bits below in its own word: no search through the
@@ -203,6 +229,7 @@ void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
 }
 
 void LifeCycle::dropDestroyed() {
+    relist();  // by the slots it was marked with
     const std::size_t before = behaviours_.size();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
     if (behaviours_.size() == before) return;
@@ -271,6 +298,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 // stands, so that one a step switched on or off is seen or skipped; those made during the walk
 // are listed once set up, in the next frame.
 void LifeCycle::runUpdates() {
+    relist();
     for (std::size_t from = 0; from < updates_.size();)
         from = updateFrom(from);
 }
@@ -282,7 +310,10 @@ std::size_t LifeCycle::updateFrom(std::size_t from) {
         Behaviour& b = **at;
         const std::size_t slot = b.slot_;
         b.update();
-        if (updateChanges_ != changes) return listedBefore(slot) + marked(listed_, slot);
+        if (updateChanges_ != changes) {
+            relist();
+            return listedBefore(slot) + marked(listed_, slot);
+        }
     }
     return SIZE_MAX;
 }
