@@ -62,6 +62,9 @@ public:
     // A scene's objects unloaded together: every disable first, then every destroy.
     void unload(const std::vector<GameObject*>& doomed);
     void dropDestroyed();
+    // Brings the list of updates in line with the switches made since it last was: the walk does
+    // as it needs, the engine once the game code it runs between frames has returned.
+    void relist();
     void clear() {
         behaviours_.clear();
         updates_.clear();
@@ -92,7 +95,6 @@ private:
     // Marks the behaviour to be put in the list of updates or taken out, as its flags now say;
     // relist brings the list in line with the marks.
     void listUpdate(Behaviour& b);
-    void relist();
     // How many listed behaviours come before the slot: its place in the list.
     std::size_t listedBefore(std::size_t slot) const;
     static bool marked(const Bits& bits, std::size_t slot) {
