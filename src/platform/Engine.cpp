@@ -196,6 +196,7 @@ void Engine::applyRequests() {
     if (inFrame_ || loader_.loading()) return;  // the end of the frame or of the load sees to them
     tree_.applyRemovals();
     loader_.applyRequested();
+    life_.relist();
 }
 
 }  // namespace varno

@@ -13,6 +13,15 @@
 namespace varno {
 namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 1000;
+
+// The set bits of a word, counted by pairs, nibbles and bytes: the baseline targets have no
+// instruction for it, and the library's count is then a call.
+std::size_t countMarks(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
+}
 }  // namespace
 
 LifeCycle::LifeCycle(Physics& physics, Scheduler& scheduler)
@@ -30,7 +39,7 @@ Behaviour* LifeCycle::attached(GameObject& object, Component& component) {
     b->slot_ = behaviours_.size();
     behaviours_.push_back(b);
     const std::size_t words = (behaviours_.capacity() + 63) / 64;
-    for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_})
+    for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_, &listed_})
         bits->resize(words, 0);
     updates_.reserve(behaviours_.capacity());
     ++updateChanges_;  // the list may have moved
@@ -106,23 +115,53 @@ void LifeCycle::mark(Bits& bits, std::size_t slot, bool on) {
         bits[slot / 64] &= ~bit;
 }
 
+// The list itself is brought in line when it is next read: the behaviours of a tree switched
+// together sit side by side, so one pass over their stretch of the list does for all of them.
 void LifeCycle::listUpdate(Behaviour& b) {
-    const bool on =
-        b.stepped_ && b.started_ && (updating_[b.slot_ / 64] >> (b.slot_ % 64) & 1u);
-    const auto at = updates_.begin() + static_cast<std::ptrdiff_t>(firstUpdateAfter(b.slot_));
-    const bool listed = at != updates_.begin() && *(at - 1) == &b;
-    if (on == listed) return;
-    if (on)
-        updates_.insert(at, &b);
-    else
-        updates_.erase(at - 1);
+    const std::size_t slot = b.slot_;
+    const bool on = b.stepped_ && b.started_ && marked(updating_, slot);
+    if (on == marked(listed_, slot)) return;
+    mark(listed_, slot, on);
+    unlistedFrom_ = std::min(unlistedFrom_, slot);
+    unlistedTo_ = std::max(unlistedTo_, slot);
+    unlistedGrowth_ += on ? 1 : -1;
     ++updateChanges_;
 }
 
-std::size_t LifeCycle::firstUpdateAfter(std::size_t slot) const {
-    const auto before = [](std::size_t s, const Behaviour* b) { return s < b->slot_; };
-    const auto at = std::upper_bound(updates_.begin(), updates_.end(), slot, before);
-    return static_cast<std::size_t>(at - updates_.begin());
+void LifeCycle::relist() {
+    if (unlistedFrom_ > unlistedTo_) return;
+    const std::size_t from = unlistedFrom_, to = unlistedTo_;
+    const std::size_t first = listedBefore(from);
+    const std::size_t now = listedBefore(to) + marked(listed_, to) - first;
+    const auto was = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(now) - unlistedGrowth_);
+    const auto at = updates_.begin() + static_cast<std::ptrdiff_t>(first);
+    if (now > was)
+        updates_.insert(at + static_cast<std::ptrdiff_t>(was), now - was, nullptr);
+    else
+        updates_.erase(at + static_cast<std::ptrdiff_t>(now),
+                       at + static_cast<std::ptrdiff_t>(was));
+    std::size_t into = first;
+    for (std::size_t w = from / 64; w <= to / 64; ++w) {
+        std::uint64_t word = listed_[w];
+        if (w == from / 64) word &= ~((std::uint64_t{1} << (from % 64)) - 1);
+        if (w == to / 64) word &= (std::uint64_t{2} << (to % 64)) - 1;
+        for (; word != 0; word &= word - 1)
+            updates_[into++] =
+                behaviours_[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+    }
+    unlistedFrom_ = SIZE_MAX;
+    unlistedTo_ = 0;
+    unlistedGrowth_ = 0;
+}
+
+// The marks of the words below, then of the bits below in its own word: no search through the
+// behaviours, and no branch on what they hold.
+std::size_t LifeCycle::listedBefore(std::size_t slot) const {
+    std::size_t n = 0;
+    for (std::size_t w = 0; w < slot / 64; ++w)
+        n += countMarks(listed_[w]);
+    const std::uint64_t below = (std::uint64_t{1} << (slot % 64)) - 1;
+    return n + countMarks(listed_[slot / 64] & below);
 }
 
 void LifeCycle::markKinds(const Behaviour& b) {
@@ -190,10 +229,11 @@ void LifeCycle::unload(const std::vector<GameObject*>& doomed) {
 }
 
 void LifeCycle::dropDestroyed() {
+    relist();  // by the slots it was marked with
     const std::size_t before = behaviours_.size();
     std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
     if (behaviours_.size() == before) return;
-    for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_})
+    for (Bits* bits : {&stepped_, &updating_, &fixing_, &waiting_, &listed_})
         std::fill(bits->begin(), bits->end(), 0);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         behaviours_[i]->slot_ = i;
@@ -201,6 +241,8 @@ void LifeCycle::dropDestroyed() {
         if (!behaviours_[i]->started_) mark(waiting_, i, true);
         markKinds(*behaviours_[i]);
     }
+    for (const Behaviour* b : updates_)
+        mark(listed_, b->slot_, true);
 }
 
 // --- the frame's steps ------------------------------------------------------------------
@@ -256,6 +298,7 @@ void LifeCycle::runPhysics(Time& time, float scaledDt) {
 // stands, so that one a step switched on or off is seen or skipped; those made during the walk
 // are listed once set up, in the next frame.
 void LifeCycle::runUpdates() {
+    relist();
     for (std::size_t from = 0; from < updates_.size();)
         from = updateFrom(from);
 }
@@ -267,7 +310,10 @@ std::size_t LifeCycle::updateFrom(std::size_t from) {
         Behaviour& b = **at;
         const std::size_t slot = b.slot_;
         b.update();
-        if (updateChanges_ != changes) return firstUpdateAfter(slot);
+        if (updateChanges_ != changes) {
+            relist();
+            return listedBefore(slot) + marked(listed_, slot);
+        }
     }
     return SIZE_MAX;
 }

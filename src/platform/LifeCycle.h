@@ -62,6 +62,9 @@ public:
     // A scene's objects unloaded together: every disable first, then every destroy.
     void unload(const std::vector<GameObject*>& doomed);
     void dropDestroyed();
+    // Brings the list of updates in line with the switches made since it last was: the walk does
+    // as it needs, the engine once the game code it runs between frames has returned.
+    void relist();
     void clear() {
         behaviours_.clear();
         updates_.clear();
@@ -70,6 +73,10 @@ public:
         updating_.clear();
         fixing_.clear();
         waiting_.clear();
+        listed_.clear();
+        unlistedFrom_ = SIZE_MAX;
+        unlistedTo_ = 0;
+        unlistedGrowth_ = 0;
         unstarted_ = 0;
     }
 
@@ -85,9 +92,14 @@ private:
     using Bits = std::vector<std::uint64_t>;  // a bit per slot of behaviours_
     static void mark(Bits& bits, std::size_t slot, bool on);
     void markKinds(const Behaviour& b);
-    // Puts the behaviour in the list of updates or takes it out, as its marks now say.
+    // Marks the behaviour to be put in the list of updates or taken out, as its flags now say;
+    // relist brings the list in line with the marks.
     void listUpdate(Behaviour& b);
-    std::size_t firstUpdateAfter(std::size_t slot) const;
+    // How many listed behaviours come before the slot: its place in the list.
+    std::size_t listedBefore(std::size_t slot) const;
+    static bool marked(const Bits& bits, std::size_t slot) {
+        return bits[slot / 64] >> (slot % 64) & 1u;
+    }
     // Steps the listed behaviours from `from` on, until a step changes the list: where to go on
     // then, or past the end.
     std::size_t updateFrom(std::size_t from);
@@ -103,12 +115,19 @@ private:
     // A behaviour's mark is its isActiveAndEnabled whenever a walk reads it: every change of its
     // flag, of its object's hierarchy and its removal sync it, so the walks test only the set-up.
     Bits stepped_;
-    Bits updating_;              // classes with an update of their own
-    // The marked behaviours set up and with an update of their own, in creation order (a removal
-    // takes a behaviour out before the others are numbered again), and a count of the changes to
-    // that list, by which a walk knows that a step changed it.
+    Bits updating_;  // classes with an update of their own
+    // The marked behaviours set up and with an update of their own, in creation order, as they
+    // stood when the list was last brought in line (before each walk, after each step that
+    // switched some, and before the behaviours are numbered again), and a count of the changes
+    // to their marks, by which a walk knows that a step switched some.
     std::vector<Behaviour*> updates_;
+    Bits listed_;  // the slots in that list, whose marks count a behaviour's place in it
     std::uint64_t updateChanges_ = 0;
+    // The stretch of slots whose marks changed since the list was last brought in line, and by
+    // how many behaviours the list grows then.
+    std::size_t unlistedFrom_ = SIZE_MAX;
+    std::size_t unlistedTo_ = 0;
+    std::ptrdiff_t unlistedGrowth_ = 0;
     Bits fixing_;                // classes with a physics step of their own
     Bits waiting_;               // behaviours whose set-up has not run, marked or not
     std::size_t unstarted_ = 0;  // marked behaviours whose set-up has not run

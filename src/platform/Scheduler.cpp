@@ -51,8 +51,9 @@ void Scheduler::invoke(Behaviour& b, std::string_view operation, float delay) {
                   std::string(operation));
         return;
     }
-    delayed_.push_back(
-        {&b, op, engine_.time().time + std::max(0.0f, delay), engine_.frameSerial()});
+    const double due = engine_.time().time + std::max(0.0f, delay);
+    delayed_.push_back({&b, op, due, engine_.frameSerial()});
+    earliestDue_ = std::min(earliestDue_, due);
 }
 
 void Scheduler::cancelInvoke(const Behaviour& b, std::string_view operation) {
@@ -68,18 +69,24 @@ bool Scheduler::isInvoking(const Behaviour& b, std::string_view operation) const
 }
 
 // The due call with the earliest due time first, looked for again after each: a call may add or
-// cancel others.
+// cancel others. A frame before the earliest due time looks at none of them.
 void Scheduler::runDelayedCalls() {
     const double now = engine_.time().time;
+    if (!reached(now, earliestDue_)) return;
     const long frame = engine_.frameSerial();
     for (;;) {
         std::size_t next = delayed_.size();
+        double earliest = kNever;
         for (std::size_t i = 0; i < delayed_.size(); ++i) {
             const DelayedCall& d = delayed_[i];
+            earliest = std::min(earliest, d.due);
             if (d.frame >= frame || !reached(now, d.due)) continue;
             if (next == delayed_.size() || d.due < delayed_[next].due) next = i;
         }
-        if (next == delayed_.size()) return;
+        if (next == delayed_.size()) {
+            earliestDue_ = earliest;
+            return;
+        }
         const DelayedCall d = delayed_[next];
         delayed_.erase(delayed_.begin() + static_cast<std::ptrdiff_t>(next));
         if (d.target->destroyed_) continue;
@@ -143,6 +150,7 @@ void Scheduler::dropDestroyed() {
 
 void Scheduler::clear() {
     delayed_.clear();
+    earliestDue_ = kNever;
     sequences_.clear();
 }
 

@@ -5,6 +5,7 @@
 //
 // Starting either allocates nothing once the lists and the sequence frame pool have warmed up.
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,8 +60,13 @@ private:
         bool stopped = false;  // freed after the frame's sequences ran: it may be running now
     };
 
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+
     Engine& engine_;
     std::vector<DelayedCall> delayed_;
+    // No call is due before this: the least due time when the calls were last looked through,
+    // lowered by each call asked since; cancelled calls may leave it early, never late.
+    double earliestDue_ = kNever;
     std::vector<RunningSequence> sequences_;
     // A name kept for good; the first names of a game take entries made ahead.
     std::string_view intern(std::string_view name);

@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/EngineFixture.h"
 #include "support/AllocationCounter.h"
 
@@ -117,6 +121,64 @@ TEST_F(EngineTiming, ACallThatCancelsAnotherDoesNotHoldUpTheRest) {
     step(1, 0.2f);
     EXPECT_THAT(probeLabels("Ping"), ElementsAre("b")) << "b's call is not pushed to a later frame";
     EXPECT_FALSE(a.isInvoking("Ping"));
+}
+
+// Frames skip the look through the waiting calls until the earliest of them is due, so each case
+// asks calls in an order or at a moment that could leave that earliest time wrong.
+TEST_F(EngineTiming, EachDelayedCallFiresInTheFrameItFallsDueWhateverWasAskedBefore) {
+    struct Ask {
+        const char* who;
+        int beforeFrame;  // asked between frames, before this one (counted from 1)
+        float delay;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Ask> asks;
+        std::vector<std::string> fired;  // "who@frame", in firing order
+    };
+    const std::vector<Case> cases = {
+        {"the sooner asked first", {{"a", 1, 0.3f}, {"b", 1, 1.0f}}, {"a@3", "b@10"}},
+        {"the sooner asked last", {{"b", 1, 1.0f}, {"a", 1, 0.3f}}, {"a@3", "b@10"}},
+        {"asked once a frame found nothing due", {{"b", 1, 1.0f}, {"a", 6, 0.2f}}, {"a@7", "b@10"}},
+        {"asked after the only earlier call fired",
+         {{"a", 1, 0.2f}, {"b", 4, 0.3f}},
+         {"a@2", "b@6"}},
+        {"the earliest cancelled, a later one left",
+         {{"a", 1, 0.2f}, {"b", 1, 0.5f}, {"-a", 2, 0}},
+         {"b@5"}},
+        {"asked by a call as it fires", {{"a", 1, 0.2f}, {"a>b", 1, 0.3f}}, {"a@2", "b@5"}},
+    };
+    constexpr int kFrames = 12;
+    for (const Case& c : cases) {
+        Engine fresh;
+        Probe& a = withProbe(fresh.createObject("a"), "a");
+        Probe& b = withProbe(fresh.createObject("b"), "b");
+        const auto probeNamed = [&](std::string_view who) -> Probe& { return who == "a" ? a : b; };
+        std::vector<std::string> fired;
+        int frame = 0;
+        for (Probe* p : {&a, &b})
+            p->hook = [&fired, &frame](Probe& self, std::string_view event) {
+                if (event == "Ping") fired.push_back(self.label + "@" + std::to_string(frame));
+            };
+        for (frame = 1; frame <= kFrames; ++frame) {
+            for (const Ask& ask : c.asks) {
+                if (ask.beforeFrame != frame) continue;
+                const std::string_view who = ask.who;
+                if (who.starts_with("-"))
+                    probeNamed(who.substr(1)).cancelInvoke("Ping");
+                else if (who == "a>b")  // when a's call fires, it asks b's
+                    a.hook = [&, delay = ask.delay](Probe&, std::string_view event) {
+                        if (event != "Ping") return;
+                        fired.push_back("a@" + std::to_string(frame));
+                        b.invoke("Ping", delay);
+                    };
+                else
+                    probeNamed(who).invoke("Ping", ask.delay);
+            }
+            fresh.frame(0.1f);
+        }
+        EXPECT_EQ(fired, c.fired) << c.what;
+    }
 }
 
 TEST_F(EngineTiming, SequenceRunsAtOnceUpToItsFirstWait) {
