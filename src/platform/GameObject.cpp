@@ -111,8 +111,7 @@ std::uint8_t GameObject::placeSigns() const {
     return placeSigns_;
 }
 
-const glm::mat4& GameObject::localToWorld() const {
-    if (stale_ == Stale::None) return world_;
+void GameObject::refresh() const {
     // A root only moved, the most common case by far, takes its place as its last column.
     if (!parent_ && stale_ == Stale::Place && parentTurns_ == 0 && parentSigns_ == 0)
         world_[3] = Vec4(localPosition_, 1.0f);
@@ -120,7 +119,6 @@ const glm::mat4& GameObject::localToWorld() const {
         recompute();
     stale_ = Stale::None;
     placeSignsKnown_ = false;
-    return world_;
 }
 
 void GameObject::recompute() const {
