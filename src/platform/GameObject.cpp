@@ -177,6 +177,10 @@ Vec3 GameObject::positionUnderParent() const {
     return Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f));
 }
 
+Quat GameObject::rotationUnderParent() const {
+    return parent_->rotation() * localRotation_;
+}
+
 void GameObject::setPositionUnderParent(const Vec3& world) {
     setLocalPosition(Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)));
 }
@@ -198,10 +202,11 @@ Vec3 GameObject::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
+// A root's rotation is its local one, read where it is.
 void GameObject::translate(const Vec3& delta, Space space) {
     Vec3 d = delta;
     if (space == Space::Self) {
-        const Quat r = rotation();
+        const Quat& r = parent_ ? rotation() : localRotation_;
         if (!sameBits(r, kIdentity) || !identityKeeps(delta)) d = r * delta;
     }
     setPosition(position() + d);

@@ -60,9 +60,7 @@ public:
         else
             setLocalPosition(world);
     }
-    Quat rotation() const {
-        return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    }
+    Quat rotation() const { return parent_ ? rotationUnderParent() : localRotation_; }
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const;
     void setEulerAngles(const Vec3& degrees);
@@ -137,6 +135,7 @@ private:
     void refresh() const;    // a stale world matrix
     void recompute() const;  // a stale world matrix, but for a moved root's
     Vec3 positionUnderParent() const;
+    Quat rotationUnderParent() const;  // out of line: a walk up the tree inlined everywhere is big
     std::uint8_t placeSigns() const;
     void setPositionUnderParent(const Vec3& world);
     void refreshHierarchy(bool parentActive);
