@@ -111,8 +111,7 @@ std::uint8_t GameObject::placeSigns() const {
     return placeSigns_;
 }
 
-const glm::mat4& GameObject::localToWorld() const {
-    if (stale_ == Stale::None) return world_;
+void GameObject::refresh() const {
     // A root only moved, the most common case by far, takes its place as its last column.
     if (!parent_ && stale_ == Stale::Place && parentTurns_ == 0 && parentSigns_ == 0)
         world_[3] = Vec4(localPosition_, 1.0f);
@@ -120,7 +119,6 @@ const glm::mat4& GameObject::localToWorld() const {
         recompute();
     stale_ = Stale::None;
     placeSignsKnown_ = false;
-    return world_;
 }
 
 void GameObject::recompute() const {
@@ -179,6 +177,10 @@ Vec3 GameObject::positionUnderParent() const {
     return Vec3(parent_->localToWorld() * Vec4(localPosition_, 1.0f));
 }
 
+Quat GameObject::rotationUnderParent() const {
+    return parent_->rotation() * localRotation_;
+}
+
 void GameObject::setPositionUnderParent(const Vec3& world) {
     setLocalPosition(Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)));
 }
@@ -200,10 +202,11 @@ Vec3 GameObject::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
+// A root's rotation is its local one, read where it is.
 void GameObject::translate(const Vec3& delta, Space space) {
     Vec3 d = delta;
     if (space == Space::Self) {
-        const Quat r = rotation();
+        const Quat& r = parent_ ? rotation() : localRotation_;
         if (!sameBits(r, kIdentity) || !identityKeeps(delta)) d = r * delta;
     }
     setPosition(position() + d);

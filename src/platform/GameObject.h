@@ -60,9 +60,7 @@ public:
         else
             setLocalPosition(world);
     }
-    Quat rotation() const {
-        return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-    }
+    Quat rotation() const { return parent_ ? rotationUnderParent() : localRotation_; }
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const;
     void setEulerAngles(const Vec3& degrees);
@@ -71,7 +69,10 @@ public:
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
-    const glm::mat4& localToWorld() const;
+    const glm::mat4& localToWorld() const {
+        if (stale_ != Stale::None) refresh();
+        return world_;
+    }
     Vec3 lossyScale() const;
     void translate(const Vec3& delta, Space space = Space::Self);
     void rotate(const Vec3& eulerDegrees, Space space = Space::Self);
@@ -131,8 +132,10 @@ private:
         if (stale_ < how) goStale(how);
     }
     void goStale(Stale how);
+    void refresh() const;    // a stale world matrix
     void recompute() const;  // a stale world matrix, but for a moved root's
     Vec3 positionUnderParent() const;
+    Quat rotationUnderParent() const;  // out of line: a walk up the tree inlined everywhere is big
     std::uint8_t placeSigns() const;
     void setPositionUnderParent(const Vec3& world);
     void refreshHierarchy(bool parentActive);

@@ -1,5 +1,6 @@
 #pragma once
 // Vector maths for the game: GLM types plus the few helpers the behaviours share.
+#include <cstdint>
 #include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,10 +14,29 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 
 // The same bits, not only an equal value: -0 is not +0 (it can part ways further down), and a
-// NaN is itself. What skips work whose answer would be the same asks this.
+// NaN is itself. What skips work whose answer would be the same asks this, often on hot paths: the
+// words are compared all at once, without a branch each or a call (which a byte comparison of an
+// odd size may become).
 template <class T>
 bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0, "compared in words");
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    std::uint64_t differ = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= sizeof(T); at += sizeof(std::uint64_t)) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x + at, sizeof u);
+        std::memcpy(&v, y + at, sizeof v);
+        differ |= u ^ v;
+    }
+    if constexpr (sizeof(T) % sizeof(std::uint64_t) != 0) {
+        std::uint32_t u, v;
+        std::memcpy(&u, x + at, sizeof u);
+        std::memcpy(&v, y + at, sizeof v);
+        differ |= u ^ v;
+    }
+    return differ == 0;
 }
 
 // Hermite smoothstep from a toward b with weight t (clamped to 0..1).

@@ -29,8 +29,21 @@ const BoxCollider::World& BoxCollider::world() const {
         return kept_.world;
     const GameObject& object = gameObject();
     const glm::mat4& m = object.localToWorld();
+    // Most boxes brought up to date have only moved: that case stays short, the rest is apart.
+    if (!kept_.computed || object.turns_ != kept_.turns || !sameBits(kept_.center, center) ||
+        !sameBits(kept_.size, size))
+        reshape(m, object.turns_);
     World& w = kept_.world;
-    const bool recomputed = !kept_.computed || object.turns_ != kept_.turns;
+    w.centre = kept_.across + (kept_.along + Vec3(m[3]));
+    w.lo = w.centre - kept_.extent;
+    w.hi = w.centre + kept_.extent;
+    kept_.stale = false;
+    return w;
+}
+
+[[gnu::noinline]] void BoxCollider::reshape(const glm::mat4& m, std::uint64_t turns) const {
+    World& w = kept_.world;
+    const bool recomputed = !kept_.computed || turns != kept_.turns;
     const bool turned = recomputed && glm::mat3(m) != kept_.basis;
     if (!kept_.computed || turned || !sameBits(kept_.size, size)) {
         kept_.extent = Vec3(0.0f);
@@ -52,12 +65,7 @@ const BoxCollider::World& BoxCollider::world() const {
         kept_.center = center;
     }
     kept_.computed = true;
-    kept_.turns = object.turns_;
-    w.centre = kept_.across + (kept_.along + Vec3(m[3]));
-    w.lo = w.centre - kept_.extent;
-    w.hi = w.centre + kept_.extent;
-    kept_.stale = false;
-    return w;
+    kept_.turns = turns;
 }
 
 const std::string& RaycastHit::tag() const {

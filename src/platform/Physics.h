@@ -30,6 +30,9 @@ public:
 private:
     friend class BroadPhase;
     friend class Physics;
+    // Its axes, sizes and the terms of its centre made again from the object's matrix, as far as
+    // the object turned or the box changed since they were last made.
+    void reshape(const glm::mat4& m, std::uint64_t turns) const;
     // What the physics keeps of a box; a copy starts afresh.
     struct Kept {
         Kept() = default;

@@ -272,6 +272,26 @@ TEST_F(GameObjectTest, WorldValuesGoThroughTheParents) {
     expectNear(child.position(), {11, 4, 1}, "translate in the world");
 }
 
+// An object's world rotation turns by its own rotation first, then by each parent's up to the
+// root: the product is taken from the root down, to the bit, and turns that do not commute tell
+// the order.
+TEST_F(GameObjectTest, AWorldRotationIsTheProductFromTheRootDown) {
+    const Vec3 angles[] = {{0.0f, 90.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}};
+    std::vector<GameObject*> chain;
+    for (const Vec3& a : angles) {
+        chain.push_back(&object("level", chain.empty() ? nullptr : chain.back()));
+        chain.back()->setLocalEulerAngles(a);
+    }
+    Quat product = chain[0]->localRotation();
+    for (std::size_t level = 1; level < chain.size(); ++level) {
+        product = product * chain[level]->localRotation();
+        const Quat world = chain[level]->rotation();
+        EXPECT_EQ(std::memcmp(&world, &product, sizeof world), 0) << "level " << level;
+    }
+    // Pitched down by its own turn, then turned about the vertical, which leaves straight down.
+    expectNear(chain[1]->forward(), {0.0f, -1.0f, 0.0f}, "its own turn first");
+}
+
 TEST_F(GameObjectTest, RotateAndLookAt) {
     GameObject& o = object("o");
     o.rotate({0, 90, 0});

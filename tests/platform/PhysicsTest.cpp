@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/EngineFixture.h"
 #include "platform/Physics.h"
+#include "support/CaseName.h"
 
 namespace varno::test {
 namespace {
@@ -183,6 +185,104 @@ TEST_F(PhysicsTest, ACentreOfOtherZerosIsSeen) {
     const Vec3 centre = c.world().centre;
     EXPECT_TRUE(std::signbit(centre.x) && std::signbit(centre.y) && std::signbit(centre.z));
 }
+
+// A box's whole world (centre, axes, half sizes, bounds and core) after writes one by one, read
+// or not in between, has the bits of a box made afresh where it ends: a box whose object only
+// moved keeps its shape only while its object and the parent did not turn or scale and the box
+// kept its centre and size.
+struct BoxWrite {
+    enum { MoveChild, TurnChild, MoveParent, TurnParent, ScaleParent, Centre, Size } what;
+    Vec3 value;
+    bool read = true;  // the box's world is read after it
+};
+
+struct BoxWrites {
+    const char* what;
+    std::vector<BoxWrite> writes;
+};
+
+class BoxWorldTest : public PhysicsTest, public ::testing::WithParamInterface<BoxWrites> {
+protected:
+    struct Made {
+        GameObject* parent;
+        BoxCollider* box;
+    };
+    Made made(const std::string& name) {
+        GameObject& parent = object(name + "Parent");
+        parent.setLocalPosition({0.5f, -0.25f, 3.0f});
+        parent.setLocalEulerAngles({0.0f, 20.0f, 0.0f});
+        BoxCollider& c = box(name, {1.0f, 0.5f, -2.0f}, {1.2f, 0.8f, 2.6f}, &parent);
+        c.center = {0.1f, -0.2f, 0.3f};
+        return {&parent, &c};
+    }
+    static void apply(const Made& m, const BoxWrite& w) {
+        GameObject& child = m.box->gameObject();
+        switch (w.what) {
+        case BoxWrite::MoveChild: child.setLocalPosition(w.value); break;
+        case BoxWrite::TurnChild: child.setLocalEulerAngles(w.value); break;
+        case BoxWrite::MoveParent: m.parent->setLocalPosition(w.value); break;
+        case BoxWrite::TurnParent: m.parent->setLocalEulerAngles(w.value); break;
+        case BoxWrite::ScaleParent: m.parent->setLocalScale(w.value); break;
+        case BoxWrite::Centre: m.box->center = w.value; break;
+        case BoxWrite::Size: m.box->size = w.value; break;
+        }
+    }
+};
+
+TEST_P(BoxWorldTest, AMovedBoxIsTheOneMadeWhereItEnds) {
+    const Made moved = made("moved");
+    moved.box->world();
+    for (std::size_t i = 0; i < GetParam().writes.size(); ++i) {
+        const BoxWrite& w = GetParam().writes[i];
+        apply(moved, w);
+        if (!w.read) continue;
+        const Made fresh = made("fresh" + std::to_string(i));
+        GameObject& from = moved.box->gameObject();
+        GameObject& to = fresh.box->gameObject();
+        fresh.parent->setLocalPosition(moved.parent->localPosition());
+        fresh.parent->setLocalRotation(moved.parent->localRotation());
+        fresh.parent->setLocalScale(moved.parent->localScale());
+        to.setLocalPosition(from.localPosition());
+        to.setLocalRotation(from.localRotation());
+        fresh.box->center = moved.box->center;
+        fresh.box->size = moved.box->size;
+        const OrientedBox a = moved.box->world(), b = fresh.box->world();
+        EXPECT_EQ(std::memcmp(&a.centre, &b.centre, sizeof a.centre), 0) << "centre, write " << i;
+        EXPECT_EQ(std::memcmp(&a.axes, &b.axes, sizeof a.axes), 0) << "axes, write " << i;
+        EXPECT_EQ(std::memcmp(&a.half, &b.half, sizeof a.half), 0) << "half sizes, write " << i;
+        EXPECT_EQ(std::memcmp(&a.lo, &b.lo, sizeof a.lo), 0) << "low bounds, write " << i;
+        EXPECT_EQ(std::memcmp(&a.hi, &b.hi, sizeof a.hi), 0) << "high bounds, write " << i;
+        EXPECT_EQ(std::memcmp(&a.core, &b.core, sizeof a.core), 0) << "core, write " << i;
+    }
+}
+
+const BoxWrites kBoxWrites[] = {
+    {"the box only moves",
+     {{BoxWrite::MoveChild, {2, 0.5f, -1}}, {BoxWrite::MoveChild, {-3, 0.5f, 4}}}},
+    {"its object turns, then moves",
+     {{BoxWrite::TurnChild, {0, 35, 0}}, {BoxWrite::MoveChild, {1, 0, 9}}}},
+    {"turned and moved before a read",
+     {{BoxWrite::TurnChild, {10, 0, 5}, false}, {BoxWrite::MoveChild, {0, 1, 2}}}},
+    {"turned away and back to the same turn",
+     {{BoxWrite::TurnChild, {0, 60, 0}}, {BoxWrite::TurnChild, {0, 0, 0}},
+      {BoxWrite::MoveChild, {4, 0, 0}}}},
+    {"the parent turns, the box moves",
+     {{BoxWrite::TurnParent, {0, -50, 0}}, {BoxWrite::MoveChild, {0, 0, 1}}}},
+    {"the parent is scaled, then moves",
+     {{BoxWrite::ScaleParent, {2, 1, 0.5f}}, {BoxWrite::MoveParent, {-1, 0, 7}}}},
+    {"the parent moves, then the box",
+     {{BoxWrite::MoveParent, {0, 0, 30}}, {BoxWrite::MoveChild, {0, 0, -1}}}},
+    {"its centre changes, then it moves",
+     {{BoxWrite::Centre, {0, 0.4f, 0}}, {BoxWrite::MoveChild, {1, 1, 1}}}},
+    {"its size changes, then it moves",
+     {{BoxWrite::Size, {3, 0.5f, 1}}, {BoxWrite::MoveChild, {2, 2, 2}}}},
+    {"resized and moved before a read",
+     {{BoxWrite::Size, {0.5f, 2, 1}, false}, {BoxWrite::MoveChild, {0, 0, 5}}}},
+    {"moved, then turned before a read",
+     {{BoxWrite::MoveChild, {0, 3, 0}, false}, {BoxWrite::TurnChild, {0, 90, 0}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, BoxWorldTest, ::testing::ValuesIn(kBoxWrites), CaseName{});
 
 TEST_F(PhysicsTest, RayStartingInsideABoxPassesThroughIt) {
     box("around", {0, 0, 0}, Vec3(4.0f));
