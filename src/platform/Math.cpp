@@ -39,25 +39,6 @@ Quat eulerRotation(const Vec3& degrees) {
     return qy * qx * qz;
 }
 
-void EulerMemo::remake(const Vec3& degrees) {
-    asked_ = degrees;
-    turn_ = eulerRotation(degrees);
-    made_ = true;
-}
-
-void TurnMemo::remake(const Quat& from, const Vec3& degrees) {
-    from_ = from;
-    asked_ = degrees;
-    turned_ = from * turn_(degrees);
-    made_ = true;
-}
-
-void ForwardMemo::remake(const Quat& rotation) {
-    rotation_ = rotation;
-    forward_ = rotation * Vec3(0.0f, 0.0f, 1.0f);
-    made_ = true;
-}
-
 namespace {
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);

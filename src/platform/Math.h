@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/StdCompat.h"
+
 namespace varno {
 
 using Vec2 = glm::vec2;
@@ -69,55 +71,92 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 Quat eulerRotation(const Vec3& degrees);
 Vec3 eulerAngles(const Quat& rotation);  // degrees, each in [0, 360)
 
-// eulerRotation remembered for the last angles asked (to the bit): the many objects that turn
-// alike in a frame share one computation and get the same answer.
-class EulerMemo {
+// The same bits as sameBits, compared one float at a time in registers. A value just worked out
+// sits in the store buffer as four-byte writes; reading it back in eight-byte pieces, as a
+// compare of the whole block does, stalls the processor until the writes land.
+inline bool sameFloatBits(float a, float b) {
+    return compat::bitCast<std::uint32_t>(a) == compat::bitCast<std::uint32_t>(b);
+}
+
+inline bool sameFloatBits(const Vec3& a, const Vec3& b) {
+    return sameFloatBits(a.x, b.x) && sameFloatBits(a.y, b.y) && sameFloatBits(a.z, b.z);
+}
+
+inline bool sameFloatBits(const Quat& a, const Quat& b) {
+    return sameFloatBits(a.x, b.x) && sameFloatBits(a.y, b.y) && sameFloatBits(a.z, b.z) &&
+           sameFloatBits(a.w, b.w);
+}
+
+// eulerRotation of an angle about axis 0, 1 or 2 (the others zero), remembered for the last
+// angle asked (to the bit): the many objects that turn alike in a frame share one turn and get
+// the same answer.
+template <int Axis>
+class AxisTurnMemo {
 public:
-    const Quat& operator()(const Vec3& degrees) {
-        if (!made_ || !sameBits(asked_, degrees)) remake(degrees);
+    const Quat& operator()(float degrees) {
+        const auto bits = compat::bitCast<std::uint32_t>(degrees);
+        if (!made_ || bits != degrees_) remake(degrees, bits);
         return turn_;
     }
 
 private:
-    void remake(const Vec3& degrees);
+    void remake(float degrees, std::uint32_t bits) {
+        Vec3 angles(0.0f);
+        angles[Axis] = degrees;
+        turn_ = eulerRotation(angles);
+        degrees_ = bits;
+        made_ = true;
+    }
 
-    Vec3 asked_{0.0f};
     Quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::uint32_t degrees_ = 0;
     bool made_ = false;
 };
 
-// A rotation turned by Euler angles (from * eulerRotation(degrees)), remembered for the last pair
-// asked (to the bit): the tyres of a vehicle, stepped one after another and turned alike since
-// they were made, share one product a frame and get the same answer; the turn itself is made
-// again only for new angles.
+// A rotation turned about one axis (from * eulerRotation of the angle about it), remembered for
+// the last pair asked (to the bit): the tyres of a vehicle, stepped one after another and turned
+// alike since they were made, share one product a frame and get the same answer; the turn itself
+// is made again only for a new angle.
+template <int Axis>
 class TurnMemo {
 public:
-    const Quat& operator()(const Quat& from, const Vec3& degrees) {
-        if (!made_ || !sameBits(from_, from) || !sameBits(asked_, degrees)) remake(from, degrees);
+    const Quat& operator()(const Quat& from, float degrees) {
+        const auto bits = compat::bitCast<std::uint32_t>(degrees);
+        if (!made_ || bits != degrees_ || !sameBits(from_, from)) remake(from, degrees, bits);
         return turned_;
     }
 
 private:
-    void remake(const Quat& from, const Vec3& degrees);
+    void remake(const Quat& from, float degrees, std::uint32_t bits) {
+        from_ = from;
+        degrees_ = bits;
+        turned_ = from * turn_(degrees);
+        made_ = true;
+    }
 
-    EulerMemo turn_;
     Quat from_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 asked_{0.0f};
+    std::uint32_t degrees_ = 0;
     Quat turned_{1.0f, 0.0f, 0.0f, 0.0f};
     bool made_ = false;
+    AxisTurnMemo<Axis> turn_;
 };
 
 // The forward (+z) of a rotation, remembered for the last rotation asked (to the bit): the
-// traffic all faces one way, and its sensors share one product a frame.
+// traffic all faces one way, and its sensors share one product a frame. The rotation asked is a
+// copy just made, compared a float at a time.
 class ForwardMemo {
 public:
     const Vec3& operator()(const Quat& rotation) {
-        if (!made_ || !sameBits(rotation_, rotation)) remake(rotation);
+        if (!made_ || !sameFloatBits(rotation_, rotation)) remake(rotation);
         return forward_;
     }
 
 private:
-    void remake(const Quat& rotation);
+    void remake(const Quat& rotation) {
+        rotation_ = rotation;
+        forward_ = rotation * Vec3(0.0f, 0.0f, 1.0f);
+        made_ = true;
+    }
 
     Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 forward_{0.0f, 0.0f, 1.0f};

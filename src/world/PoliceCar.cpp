@@ -4,7 +4,6 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
-#include "world/LaneBits.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficCarMovement.h"
 #include "world/TrafficGenerator.h"
@@ -42,7 +41,7 @@ void PoliceCar::update() {
     steer(dt);
 
     // Nothing between the sensor and the two rays turns the car: one forward serves all three.
-    static ForwardOf forwardOf;
+    static ForwardMemo forwardOf;
     GameObject& self = gameObject();
     const Vec3 ahead = forwardOf(self.rotation());
     const Vec3 p = self.position();

@@ -4,7 +4,6 @@
 
 #include "driving/CarMovement.h"
 #include "platform/Engine.h"
-#include "world/LaneBits.h"
 #include "world/RoadVehicle.h"
 #include "world/TrafficGenerator.h"
 #include "world/sidepropsmove.h"
@@ -67,14 +66,14 @@ void TrafficCarMovement::tiltBody(GameObject& body) {
     const Quat& now = body.localRotation();
     if (resting_ && sameBits(restingYaw_, newAngle) && sameBits(restingTilt_, now)) return;
     const Quat next = glm::normalize(glm::lerp(now, slideYaw(newAngle), 0.2f));
-    resting_ = sameLaneBits(next, now);
+    resting_ = sameFloatBits(next, now);
     restingTilt_ = next;
     restingYaw_ = newAngle;
     body.setLocalRotation(next);
 }
 
 bool TrafficCarMovement::lookAhead(const Vec3& position) {
-    static ForwardOf forwardOf;
+    static ForwardMemo forwardOf;
     const Vec3 ahead = forwardOf(gameObject().rotation());
     possensor = position + ahead * frontSensorStartPoint;
     RaycastHit hit;

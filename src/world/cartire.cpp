@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "world/TyreTurn.h"
+#include "platform/Math.h"
 #include "world/sidepropsmove.h"
 
 namespace varno {
@@ -15,7 +15,7 @@ VARNO_REGISTER(cartire)
 // and shared by all of them, and so is the turned rotation of a vehicle's four tyres, which
 // have turned alike since the vehicle was made.
 void cartire::update() {
-    static TyreTurn turned;
+    static TurnMemo<0> turned;
     GameObject& tyre = gameObject();
     tyre.setLocalRotation(turned(tyre.localRotation(), std::fabs(2.0f * sidepropsmove::speed)));
 }

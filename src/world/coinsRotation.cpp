@@ -1,7 +1,7 @@
 #include "world/coinsRotation.h"
 
 #include "platform/Engine.h"
-#include "world/AxisTurn.h"
+#include "platform/Math.h"
 
 namespace varno {
 
@@ -16,7 +16,7 @@ void coinsRotation::start() {
 
 // Every coin turns by the same angle in a frame: the rotation is made once for all of them.
 void coinsRotation::update() {
-    static AxisTurn<1> turn;
+    static AxisTurnMemo<1> turn;
     gameObject().rotate(turn(200.0f * engine().time().deltaTime));
 }
 

@@ -70,35 +70,50 @@ TEST_F(GameObjectTest, EulerRotationIsTheProductOfItsThreeTurnsToTheBit) {
         EXPECT_EQ(std::memcmp(&made, &expected, sizeof(Quat)), 0)
             << d.x << " " << d.y << " " << d.z;
     }
-    // Remembered, in turn and again: each answer is the one asked for, -0 apart from +0.
-    EulerMemo memo;
-    for (int round = 0; round < 2; ++round)
-        for (const Vec3& d : cases) {
-            const Quat fresh = eulerRotation(d);
-            EXPECT_EQ(std::memcmp(&memo(d), &fresh, sizeof(Quat)), 0)
-                << d.x << " " << d.y << " " << d.z;
-        }
+}
+
+template <int Axis>
+void expectTurnsAbout(const std::vector<float>& angles) {
+    AxisTurnMemo<Axis> turn;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        Vec3 degrees(0.0f);
+        degrees[Axis] = angles[i];
+        const Quat fresh = eulerRotation(degrees);
+        EXPECT_EQ(std::memcmp(&turn(angles[i]), &fresh, sizeof(Quat)), 0)
+            << "axis " << Axis << ", angle " << i;
+    }
+}
+
+// The remembered turn about one axis is eulerRotation's for each angle asked in turn, about that
+// axis only: an angle asked again after another is not the other's, -0 is apart from +0.
+TEST_F(GameObjectTest, TheRememberedTurnAboutOneAxisIsEulerRotationsForEachAngle) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> angles = {3.3f, 3.3f,  0.0f, -0.0f,  0.0f, 200.0f / 60.0f,
+                                       -3.3f, nan, nan,  1e-40f, 3.3f, 1e-40f};
+    expectTurnsAbout<0>(angles);
+    expectTurnsAbout<1>(angles);
+    expectTurnsAbout<2>(angles);
 }
 
 // The remembered turn answers each pair as the product itself does, bit for bit: pairs that
-// differ in the rotation or the angles only, or by the sign of a zero, are not taken for each
-// other.
+// differ in the rotation or the angle only, or by the sign of a zero, are not taken for each
+// other, and an angle asked again after another is not the other's.
 TEST_F(GameObjectTest, TheRememberedTurnIsTheProductOfEachPairAsked) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     const Quat tyre = eulerRotation({31.0f, 0.0f, 0.0f});
     const Quat none{1.0f, 0.0f, 0.0f, 0.0f};
     const Quat half{0.0f, 1.0f, 0.0f, 0.0f};        // half a turn about x
     const Quat halfOther{-0.0f, 1.0f, 0.0f, 0.0f};  // its product keeps the sign of w's zero
-    const Vec3 step{4.5f, 0.0f, 0.0f};
-    const Vec3 still{0.0f, 0.0f, 0.0f};
-    const Vec3 stillOther{-0.0f, 0.0f, 0.0f};
-    const std::vector<std::pair<Quat, Vec3>> pairs = {
-        {tyre, step}, {tyre, step},  {tyre, still},      {none, still},      {none, step},
-        {half, step}, {half, still}, {halfOther, still}, {half, stillOther}, {tyre, step},
+    const std::vector<std::pair<Quat, float>> pairs = {
+        {tyre, 4.5f},  {tyre, 4.5f},      {tyre, 0.0f}, {none, 0.0f},      {none, 4.5f},
+        {half, 4.5f},  {half, 0.0f},      {half, -0.0f}, {halfOther, 0.0f}, {half, -0.0f},
+        {half, 0.0f},  {halfOther, -0.0f}, {tyre, 4.5f}, {tyre, nan},       {tyre, nan},
+        {none, 1e-40f}, {none, 4.5f},      {none, 1e-40f},
     };
-    TurnMemo memo;
+    TurnMemo<0> memo;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const auto& [from, degrees] = pairs[i];
-        const Quat fresh = from * eulerRotation(degrees);
+        const Quat fresh = from * eulerRotation(Vec3(degrees, 0.0f, 0.0f));
         EXPECT_EQ(std::memcmp(&memo(from, degrees), &fresh, sizeof(Quat)), 0) << "pair " << i;
     }
 }
@@ -112,6 +127,7 @@ TEST_F(GameObjectTest, TheRememberedForwardIsTheObjectsOwn) {
         {1.0f, 0.0f, 0.0f, 0.0f},
         {0.0f, 1.0f, 0.0f, 0.0f},
         {-0.0f, 1.0f, 0.0f, 0.0f},
+        {0.0f, 1.0f, 0.0f, 0.0f},
         eulerRotation({10.0f, 20.0f, 30.0f}),
     };
     ForwardMemo memo;

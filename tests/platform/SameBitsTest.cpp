@@ -1,5 +1,6 @@
-// sameBits answers whether two values have the very same bits, whatever their size in words: the
-// skips of unchanged writes and the memos of turns rest on it.
+// sameBits answers whether two values have the very same bits, whatever their size in words, and
+// sameFloatBits, a float at a time, answers the same: the skips of unchanged writes and the memos
+// of turns rest on them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +53,9 @@ void expectEveryWordCounts(const T& base, const char* type) {
                         sizeof(float));
             EXPECT_EQ(sameBits(a, b), c.same) << type << ", word " << word << ": " << c.what;
             EXPECT_EQ(sameBits(b, a), c.same) << type << ", word " << word << ", swapped";
+            if constexpr (requires { sameFloatBits(a, b); }) {
+                EXPECT_EQ(sameFloatBits(a, b), c.same) << type << ", word " << word << ", by float";
+            }
         }
 }
 
