@@ -46,9 +46,11 @@ float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec
 }
 
 // How far along the ray a box's bounds may begin and the box still be nearer than the nearest hit
-// so far, however its bounds and the hit were rounded: everywhere while there is none.
+// so far, however its bounds and the hit were rounded. While there is none, the nearest distance
+// is the ray's length, past which no box is met: reckoned alike, without a branch a ray from a
+// pile could not foretell.
 float farthestUseful(const NearestHit<BoxCollider>& nearest) {
-    return nearest.box ? nearest.distance + kRoundingRoom * (1.0f + nearest.distance) : INFINITY;
+    return nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
 }
 
 // Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far.
@@ -236,13 +238,14 @@ inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool 
                                                                    float farthest) const {
     const float* begins = ray.descending ? hiZ : loZ;
     std::int32_t keep[kChunkRecords];
-    const std::int32_t first = firstColumn;
     const Vec3 &lo = ray.lo, &hi = ray.hi, &o = ray.start;
     for (int i = 0; i < kChunkRecords; ++i)
-        keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loY[i] <= hi.y) & (hiY[i] >= lo.y) &
-                    (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) & (first | (x0[i] == cx)) &
+        keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) &
                     !((begins[i] - o.z) * ray.inverseZ > farthest)) &
                   (1 << i);
+    if (!firstColumn)
+        for (int i = 0; i < kChunkRecords; ++i)
+            keep[i] &= -(x0[i] == cx);
     for (int i = 0; i < kChunkRecords; ++i) {
         const float dx = std::abs(o.x - centreX[i]);
         const float dy = std::abs(o.y - centreY[i]);
@@ -436,7 +439,7 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
                                           std::uint32_t box) const {
     const Placed& row = placed_[box];
     const OrientedBox& w = row.world;
-    if (startsInCore(ray.origin, w.centre, w.core) ||
+    if (!(w.lo.y <= ray.hi.y && w.hi.y >= ray.lo.y) || startsInCore(ray.origin, w.centre, w.core) ||
         fartherThan(nearest, nearestAlong(w.lo, w.hi, ray.origin, inverse)))
         return;
     // Whether it is a trigger is asked last: the game may make one at any time.

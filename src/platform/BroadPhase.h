@@ -124,7 +124,8 @@ private:
                               bool firstColumn) const;
         // The same for a ray, which may also meet the records of other cells that share the
         // bucket (a box met twice answers once) and may drop those of boxes that begin beyond
-        // `farthest` along it or that it starts inside.
+        // `farthest` along it or that it starts inside. A crowded chunk's test leaves out the
+        // bounds in height: the few boxes that pass it are asked.
         std::uint32_t ahead(const AlongRay& ray, int cx, bool firstColumn, float farthest) const;
         std::uint32_t aheadSideBySide(const AlongRay& ray, int cx, bool firstColumn,
                                       float farthest) const;
@@ -141,7 +142,8 @@ private:
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
-    // Answers the ray with the box if it is met nearer than the nearest so far.
+    // Answers the ray with the box, whose bounds meet the ray's across the road and along it, if
+    // their bounds meet in height too and it is met nearer than the nearest so far.
     void tryBox(const Ray& ray, const Vec3& inverse, NearestHit<BoxCollider>& nearest,
                 std::uint32_t box) const;
     // Calls chain on the head of each bucket of boxes the region may meet, the huge ones' first,
