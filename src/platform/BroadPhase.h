@@ -73,8 +73,9 @@ public:
     // The boxes whose bounds meet [lo, hi], in registration order. False when the region covers
     // too many cells to be worth it: the caller walks every box instead.
     bool gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*>& out) const;
-    // The first box the ray meets, as the walk over every box would find it. False when the
-    // ray's bounds cover too many cells: the caller walks every box instead.
+    // The first box the ray meets, as the walk over every box would find it, `nearest` made for
+    // the ray's length (or holding a box met already). False when the ray's bounds cover too many
+    // cells: the caller walks every box instead.
     bool firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const;
 
 private:
