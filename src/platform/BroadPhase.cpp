@@ -79,8 +79,6 @@ bool BroadPhase::reserve(std::size_t boxes) {
     placed_.clear();
     for (Reach& r : reach_)
         r = Reach{};
-    for (int& s : span_)
-        s = 0;
     for (float& l : length_)
         l = 0.0f;
     heads_.assign(fine + kCoarseBuckets + 1, kNone);
@@ -318,10 +316,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world,
            !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
     reach_[level].widen(world.lo, world.hi);
-    if (level < kLevels) {
-        span_[level] = std::max(span_[level], cells.z1 - cells.z0);
-        length_[level] = std::max(length_[level], world.hi.z - world.lo.z);
-    }
+    if (level < kLevels) length_[level] = std::max(length_[level], world.hi.z - world.lo.z);
     const bool same =
         level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 && cells.z0 == entry.z0);
     if (level == entry.level && same) {
@@ -370,7 +365,7 @@ inline int BroadPhase::lowestRow(int level, float z) const {
 }
 
 // A level no box of which can meet the region has no cells to look at. A box meeting the region
-// may have its low end as far as the level's span below the region's cells.
+// may have its low end as far as the level's longest box below the region.
 inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
     for (int level = 0; level < kLevels; ++level) {
         Cells& q = cells[level];
@@ -379,7 +374,7 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
             continue;
         }
         if (!cellsOf(level, lo, hi, q)) return false;
-        q.z0 = std::max(q.z0 - span_[level], lowestRow(level, lo.z));
+        q.z0 = lowestRow(level, lo.z);
         if (q.count() > kMostQueryCells) return false;
     }
     return true;
@@ -457,15 +452,14 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     const bool descending = inverse.z < 0.0f;
     // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
     // rounding of the cell a box was put in and of the level's longest box: the row's low side
-    // for a ray toward higher z; toward lower z, the nearer of the high side of the farthest row
-    // a box from there may reach and the row's high side past the longest box.
+    // for a ray toward higher z; toward lower z, the row's high side past the longest box.
     const auto beyond = [&](int level, int z) {
         if (inverse.z == 0.0f || !nearest.box) return false;
         const float length = kCellLength[level];
         float side = static_cast<float>(z) * length, room = kRoundingRoom * (1.0f + std::abs(side));
         if (descending) {
             const float top = side + length;
-            side = std::min(top + static_cast<float>(span_[level]) * length, top + length_[level]);
+            side = top + length_[level];
             room = kRoundingRoom * (1.0f + std::abs(top) + std::abs(side) + length_[level]);
         }
         const float begins = (side + (descending ? room : -room) - ray.origin.z) * inverse.z;

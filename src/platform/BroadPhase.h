@@ -9,9 +9,9 @@
 // the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
 // and give back chunks without asking for memory once the store has grown to the crowd. A box
 // has a record in each of its cells across the road in the row of its low end along it; a level
-// keeps the longest span in rows and the longest length along z of the boxes it has held, and a
-// query looks as many rows further toward lower z as they allow, so a car driving on rewrites a
-// record or two and moves them only as its low end changes rows. A box answers once, from the
+// keeps the longest along z of the boxes it has held, and a query looks that much further toward
+// lower z, so a car driving on rewrites a record or two and moves them only as its low end
+// changes rows. A box answers once, from the
 // first of its cells a query meets. A ray walks the cells along z from its origin, looks at no
 // box whose bounds begin beyond the nearest hit it has found, and stops at the first cell whose
 // boxes all do; it skips a level none of whose boxes it can meet, and a crowded chunk whose
@@ -167,8 +167,7 @@ private:
         void widen(const Vec3& boxLo, const Vec3& boxHi);
     };
     Reach reach_[kLevels + 1];
-    int span_[kLevels]{};      // the most rows past its low end's a box of each level has reached
-    float length_[kLevels]{};  // the longest along z a box of each level has been
+    float length_[kLevels]{};         // the longest along z a box of each level has been
     std::uint32_t first_[kLevels]{};  // where each level's table starts
     std::uint32_t mask_[kLevels]{};
     mutable std::vector<const Placed*> found_;
