@@ -156,8 +156,9 @@ void BroadPhase::Chunk::setBounds(std::uint32_t slot, const OrientedBox& world) 
     centreZ[slot] = world.centre.z;
 }
 
-// A NaN in the bounds is left out: its record meets no ray.
-[[gnu::noinline]] void BroadPhase::Chunk::summarise() {
+// A NaN in the bounds is left out: its record meets no ray. Inline: a call in the loop over a
+// moving box's records would cost every car's move.
+inline void BroadPhase::Chunk::summarise() {
     float low = INFINITY, high = -INFINITY;
     for (std::uint32_t i = 0; i < used; ++i) {
         low = std::min(low, loZ[i]);
