@@ -46,9 +46,11 @@ float nearestAlong(const Vec3& lo, const Vec3& hi, const Vec3& origin, const Vec
 }
 
 // How far along the ray a box's bounds may begin and the box still be nearer than the nearest hit
-// so far, however its bounds and the hit were rounded: everywhere while there is none.
+// so far, however its bounds and the hit were rounded. While there is none, the nearest distance
+// is the ray's length, past which no box is met: reckoned alike, without a branch a ray from a
+// pile could not foretell.
 float farthestUseful(const NearestHit<BoxCollider>& nearest) {
-    return nearest.box ? nearest.distance + kRoundingRoom * (1.0f + nearest.distance) : INFINITY;
+    return nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
 }
 
 // Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far.
@@ -77,8 +79,8 @@ bool BroadPhase::reserve(std::size_t boxes) {
     placed_.clear();
     for (Reach& r : reach_)
         r = Reach{};
-    for (int& s : span_)
-        s = 0;
+    for (float& l : length_)
+        l = 0.0f;
     heads_.assign(fine + kCoarseBuckets + 1, kNone);
     chunks_.clear();
     freeChunks_ = kNone;
@@ -132,6 +134,7 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     entry.links[n] = {b, head, slot};
     const OrientedBox& w = placed_[entry.placed].world;
     chunk.setBounds(slot, w);
+    if (chunk.used > kFewRecords) chunk.summarise();
     chunk.setCore(slot, w.core);
     chunk.x[slot] = x;
     chunk.z[slot] = z;
@@ -151,6 +154,18 @@ void BroadPhase::Chunk::setBounds(std::uint32_t slot, const OrientedBox& world) 
     centreX[slot] = world.centre.x;
     centreY[slot] = world.centre.y;
     centreZ[slot] = world.centre.z;
+}
+
+// A NaN in the bounds is left out: its record meets no ray. Inline: a call in the loop over a
+// moving box's records would cost every car's move.
+inline void BroadPhase::Chunk::summarise() {
+    float low = INFINITY, high = -INFINITY;
+    for (std::uint32_t i = 0; i < used; ++i) {
+        low = std::min(low, loZ[i]);
+        high = std::max(high, hiZ[i]);
+    }
+    lowZ = low;
+    highZ = high;
 }
 
 void BroadPhase::Chunk::setCore(std::uint32_t slot, const Vec3& core) {
@@ -177,14 +192,12 @@ void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::u
     x0[slot] = from.x0[fromSlot];
     box[slot] = from.box[fromSlot];
     link[slot] = from.link[fromSlot];
+    if (used > kFewRecords) summarise();
 }
 
-// A chunk of a few records, as most are on the road, has them tested one by one, each left at its
-// first failed test, without a call.
-inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
-                                                bool firstColumn, const AlongZ& along) const {
-    constexpr std::uint32_t kFewRecords = 4;
-    if (used > kFewRecords) return meetingSideBySide(lo, hi, cx, cz, firstColumn, along);
+// A region's few queries test the records one by one.
+std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
+                                         bool firstColumn) const {
     std::uint32_t bits = 0;
     for (std::uint32_t i = 0; i < used; ++i)
         if (loZ[i] <= hi.z && hiZ[i] >= lo.z && loX[i] <= hi.x && hiX[i] >= lo.x &&
@@ -194,24 +207,44 @@ inline std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, 
     return bits;
 }
 
+// A chunk of a few records, as most are on the road, has them tested one by one, each left at its
+// first failed test, without a call. A fuller one is passed over whole when its records all end
+// before the ray or begin beyond its nearest hit, reckoned as for each of them: a ray from within
+// a pile meets many such.
+inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool firstColumn,
+                                              float farthest) const {
+    if (used > kFewRecords) {
+        const float begins = ray.descending ? highZ : lowZ;
+        if (lowZ > ray.hi.z || highZ < ray.lo.z || (begins - ray.start.z) * ray.inverseZ > farthest)
+            return 0;
+        return aheadSideBySide(ray, cx, firstColumn, farthest);
+    }
+    std::uint32_t bits = 0;
+    for (std::uint32_t i = 0; i < used; ++i)
+        if (loZ[i] <= ray.hi.z && hiZ[i] >= ray.lo.z && loX[i] <= ray.hi.x && hiX[i] >= ray.lo.x &&
+            loY[i] <= ray.hi.y && hiY[i] >= ray.lo.y && (firstColumn || x0[i] == cx))
+            bits |= 1u << i;
+    return bits;
+}
+
 // All the records are tested, used or not, without a branch, so that the compiler tests them side
 // by side; the bits of those unused are dropped after. In a crowd most boxes a ray's bounds meet
 // begin beyond the box it has met already: where one begins along z is reckoned as a ray's test
 // of it reckons it, and a NaN there keeps the box. In a pile, a ray starts inside many: whether
 // it starts in a box's core is asked as the ray's test asks it.
-[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::meetingSideBySide(
-    const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn, const AlongZ& along) const {
-    const float* begins = along.descending ? hiZ : loZ;
-    const float farthest = along.nearest ? farthestUseful(*along.nearest) : INFINITY;  // a region
+[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::aheadSideBySide(const AlongRay& ray, int cx,
+                                                                   bool firstColumn,
+                                                                   float farthest) const {
+    const float* begins = ray.descending ? hiZ : loZ;
     std::int32_t keep[kChunkRecords];
-    const std::int32_t first = firstColumn;
-    const Vec3& o = along.start;
+    const Vec3 &lo = ray.lo, &hi = ray.hi, &o = ray.start;
     for (int i = 0; i < kChunkRecords; ++i)
-        keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loY[i] <= hi.y) & (hiY[i] >= lo.y) &
-                    (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) & (x[i] == cx) & (z[i] == cz) &
-                    (first | (x0[i] == cx)) &
-                    !((begins[i] - along.origin) * along.inverse > farthest)) &
+        keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) &
+                    !((begins[i] - o.z) * ray.inverseZ > farthest)) &
                   (1 << i);
+    if (!firstColumn)
+        for (int i = 0; i < kChunkRecords; ++i)
+            keep[i] &= -(x0[i] == cx);
     for (int i = 0; i < kChunkRecords; ++i) {
         const float dx = std::abs(o.x - centreX[i]);
         const float dy = std::abs(o.y - centreY[i]);
@@ -284,7 +317,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world,
            !(cellsOf(level, world.lo, world.hi, cells) && cells.count() <= kMostCells))
         ++level;
     reach_[level].widen(world.lo, world.hi);
-    if (level < kLevels) span_[level] = std::max(span_[level], cells.z1 - cells.z0);
+    if (level < kLevels) length_[level] = std::max(length_[level], world.hi.z - world.lo.z);
     const bool same =
         level == kLevels || (cells.x0 == entry.x0 && cells.x1 == entry.x1 && cells.z0 == entry.z0);
     if (level == entry.level && same) {
@@ -292,6 +325,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world,
         for (int i = 0; i < entry.linked; ++i) {
             Chunk& chunk = chunks_[entry.links[i].chunk];
             chunk.setBounds(entry.links[i].slot, world);
+            if (chunk.used > kFewRecords) chunk.summarise();
             if (reshaped) chunk.setCore(entry.links[i].slot, world.core);
         }
         return;
@@ -323,8 +357,16 @@ void BroadPhase::Reach::widen(const Vec3& boxLo, const Vec3& boxHi) {
     hi = glm::max(hi, boxHi);
 }
 
+// No box of the level is longer along z than its longest: one that reaches z begins no farther
+// below, however its bounds and that length were rounded.
+inline int BroadPhase::lowestRow(int level, float z) const {
+    const float longest = length_[level];
+    const float room = kRoundingRoom * (1.0f + std::abs(z) + longest);
+    return cellOf(z - longest - room, kInverseLength[level]);
+}
+
 // A level no box of which can meet the region has no cells to look at. A box meeting the region
-// may have its low end as far as the level's span below the region's cells.
+// may have its low end as far as the level's longest box below the region.
 inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const {
     for (int level = 0; level < kLevels; ++level) {
         Cells& q = cells[level];
@@ -333,28 +375,17 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
             continue;
         }
         if (!cellsOf(level, lo, hi, q)) return false;
-        q.z0 -= span_[level];
+        q.z0 = lowestRow(level, lo.z);
         if (q.count() > kMostQueryCells) return false;
     }
     return true;
 }
 
-// A record in the grid answers from the cell that is the box's first one across the query: the
-// query's first column, or the box's own first cell.
-template <class Visit, class Beyond>
-void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
-                       const AlongZ& along, Visit&& visit, Beyond&& beyond) const {
-    const bool descending = along.descending;
-    const auto visitMeeting = [&](std::uint32_t c, int x, int z, bool firstColumn) {
-        for (; c != kNone; c = chunks_[c].next) {
-            const Chunk& chunk = chunks_[c];
-            for (std::uint32_t bits = chunk.meeting(lo, hi, x, z, firstColumn, along); bits != 0;
-                 bits &= bits - 1)
-                visit(chunk.box[std::countr_zero(bits)]);
-        }
-    };
-    if (boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
-        visitMeeting(heads_.back(), 0, 0, true);
+template <class Chain, class Beyond>
+void BroadPhase::walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
+                      bool descending, Chain&& chain, Beyond&& beyond) const {
+    if (heads_.back() != kNone && boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
+        chain(heads_.back(), 0, 0, true);
     for (int level = kLevels - 1; level >= 0; --level) {
         const Cells& q = cells[level];
         if (q.x0 > q.x1) continue;
@@ -366,18 +397,30 @@ void BroadPhase::visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLev
             if (z != from && beyond(level, z)) break;
             const std::uint32_t row = rowStart(z);
             for (int x = q.x0; x <= q.x1; ++x)
-                visitMeeting(heads[(row + static_cast<std::uint32_t>(x)) & mask], x, z, x == q.x0);
+                if (const std::uint32_t head = heads[(row + static_cast<std::uint32_t>(x)) & mask];
+                    head != kNone)
+                    chain(head, x, z, x == q.x0);
         }
     }
 }
 
+// A record in the grid answers from the cell that is the box's first one across the query: the
+// query's first column, or the box's own first cell.
 bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*>& out) const {
     out.clear();
     Cells cells[kLevels]{};
     if (!queryCells(lo, hi, cells)) return false;
     found_.clear();
-    visit(
-        lo, hi, cells, {}, [this](std::uint32_t box) { found_.push_back(&placed_[box]); },
+    walk(
+        lo, hi, cells, false,
+        [&](std::uint32_t c, int x, int z, bool firstColumn) {
+            for (; c != kNone; c = chunks_[c].next) {
+                const Chunk& chunk = chunks_[c];
+                for (std::uint32_t bits = chunk.meeting(lo, hi, x, z, firstColumn); bits != 0;
+                     bits &= bits - 1)
+                    found_.push_back(&placed_[chunk.box[std::countr_zero(bits)]]);
+            }
+        },
         [](int, int) { return false; });
     std::sort(found_.begin(), found_.end(),
               [](const Placed* a, const Placed* b) { return a->order < b->order; });
@@ -392,7 +435,7 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
                                           std::uint32_t box) const {
     const Placed& row = placed_[box];
     const OrientedBox& w = row.world;
-    if (startsInCore(ray.origin, w.centre, w.core) ||
+    if (!(w.lo.y <= ray.hi.y && w.hi.y >= ray.lo.y) || startsInCore(ray.origin, w.centre, w.core) ||
         fartherThan(nearest, nearestAlong(w.lo, w.hi, ray.origin, inverse)))
         return;
     // Whether it is a trigger is asked last: the game may make one at any time.
@@ -409,19 +452,33 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
         if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
     const bool descending = inverse.z < 0.0f;
     // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
-    // rounding of the cell a box was put in: the row's low side for a ray toward higher z; toward
-    // lower z, the high side of the farthest row a box from there may reach.
+    // rounding of the cell a box was put in and of the level's longest box: the row's low side
+    // for a ray toward higher z; toward lower z, the row's high side past the longest box.
     const auto beyond = [&](int level, int z) {
         if (inverse.z == 0.0f || !nearest.box) return false;
-        const int sideRow = descending ? z + 1 + span_[level] : z;
-        const float side = static_cast<float>(sideRow) * kCellLength[level];
-        const float room = kRoundingRoom * (1.0f + std::abs(side));
+        const float length = kCellLength[level];
+        float side = static_cast<float>(z) * length, room = kRoundingRoom * (1.0f + std::abs(side));
+        if (descending) {
+            const float top = side + length;
+            side = top + length_[level];
+            room = kRoundingRoom * (1.0f + std::abs(top) + std::abs(side) + length_[level]);
+        }
         const float begins = (side + (descending ? room : -room) - ray.origin.z) * inverse.z;
         return fartherThan(nearest, begins);
     };
-    visit(
-        ray.lo, ray.hi, cells, {ray.origin, ray.origin.z, inverse.z, descending, &nearest},
-        [&](std::uint32_t box) { tryBox(ray, inverse, nearest, box); }, beyond);
+    const AlongRay along{ray.lo, ray.hi, ray.origin, inverse.z, descending};
+    walk(
+        ray.lo, ray.hi, cells, descending,
+        [&](std::uint32_t c, int x, int, bool firstColumn) {
+            for (; c != kNone; c = chunks_[c].next) {
+                const Chunk& chunk = chunks_[c];
+                for (std::uint32_t bits =
+                         chunk.ahead(along, x, firstColumn, farthestUseful(nearest));
+                     bits != 0; bits &= bits - 1)
+                    tryBox(ray, inverse, nearest, chunk.box[std::countr_zero(bits)]);
+            }
+        },
+        beyond);
     return true;
 }
 

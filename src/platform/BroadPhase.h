@@ -9,12 +9,13 @@
 // the boxes it does not meet without reaching for them, and boxes moving from cell to cell take
 // and give back chunks without asking for memory once the store has grown to the crowd. A box
 // has a record in each of its cells across the road in the row of its low end along it; a level
-// keeps the longest span in rows of the boxes it has held, and a query looks that many rows
-// further toward lower z, so a car driving on rewrites a record or two and moves them only as
-// its low end changes rows. A box answers once, from the first of its cells a query meets. A ray
-// walks the cells along z from its origin, looks at no box whose bounds begin beyond the nearest
-// hit it has found, and stops at the first cell whose boxes all do; it skips a level none of whose
-// boxes it can meet.
+// keeps the longest along z of the boxes it has held, and a query looks that much further toward
+// lower z, so a car driving on rewrites a record or two and moves them only as its low end
+// changes rows. A box answers once, from the
+// first of its cells a query meets. A ray walks the cells along z from its origin, looks at no
+// box whose bounds begin beyond the nearest hit it has found, and stops at the first cell whose
+// boxes all do; it skips a level none of whose boxes it can meet, and a crowded chunk whose
+// boxes all end before it or begin beyond that hit.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -72,26 +73,26 @@ public:
     // The boxes whose bounds meet [lo, hi], in registration order. False when the region covers
     // too many cells to be worth it: the caller walks every box instead.
     bool gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*>& out) const;
-    // The first box the ray meets, as the walk over every box would find it. False when the
-    // ray's bounds cover too many cells: the caller walks every box instead.
+    // The first box the ray meets, as the walk over every box would find it, `nearest` made for
+    // the ray's length (or holding a box met already). False when the ray's bounds cover too many
+    // cells: the caller walks every box instead.
     bool firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const;
 
 private:
     static constexpr int kLevels = 2;
     static constexpr int kChunkRecords = 8;
+    static constexpr std::uint32_t kFewRecords = 4;  // a chunk of more has them tested side by side
     struct Cells {
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
     };
-    // A ray along z as a query's first test sees it: where along the ray a box's bounds begin on
-    // z, which is never farther than where the bounds themselves begin, and the nearest hit so
-    // far; and where it starts, for the boxes it starts inside. A region has none: its start is
-    // in no box.
-    struct AlongZ {
-        Vec3 start{std::numeric_limits<float>::quiet_NaN()};
-        float origin = 0.0f, inverse = 0.0f;
-        bool descending = false;
-        const NearestHit<BoxCollider>* nearest = nullptr;
+    // A ray as its first test of a record sees it: its bounds, where it starts (for the boxes it
+    // starts inside) and where along it a box's bounds begin on z, which is never farther than
+    // where the bounds themselves begin.
+    struct AlongRay {
+        Vec3 lo, hi, start;
+        float inverseZ;
+        bool descending;
     };
     // The records of a bucket's boxes in their cells, each field of the chunk's records side by
     // side: a query's first test reads only the bounds and cells, a few records at a time. A
@@ -108,24 +109,32 @@ private:
         int x[kChunkRecords]{}, z[kChunkRecords]{}, x0[kChunkRecords]{};
         std::uint32_t box[kChunkRecords]{};
         std::uint32_t link[kChunkRecords]{};
+        // Where along z the records begin and end, while they are more than a few: a ray
+        // reaching none of them, or meeting them beyond its nearest hit, skips the chunk.
+        float lowZ = 0.0f, highZ = 0.0f;
         std::uint32_t used = 0;
         std::uint32_t next = kNone;
 
         void setBounds(std::uint32_t slot, const OrientedBox& world);
+        void summarise();
         void setCore(std::uint32_t slot, const Vec3& core);
         void copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot);
         // A bit for each record whose bounds meet [lo, hi] and whose cell is (cx, cz), of a box
         // whose first cell across the query it is (all are in the query's first column).
-        // A query along a ray may drop too the records of boxes that begin beyond its nearest
-        // hit.
-        std::uint32_t meeting(const Vec3& lo, const Vec3& hi, int cx, int cz, bool firstColumn,
-                              const AlongZ& along) const;
-        std::uint32_t meetingSideBySide(const Vec3& lo, const Vec3& hi, int cx, int cz,
-                                        bool firstColumn, const AlongZ& along) const;
+        std::uint32_t meeting(const Vec3& lo, const Vec3& hi, int cx, int cz,
+                              bool firstColumn) const;
+        // The same for a ray, which may also meet the records of other cells that share the
+        // bucket (a box met twice answers once) and may drop those of boxes that begin beyond
+        // `farthest` along it or that it starts inside. A crowded chunk's test leaves out the
+        // bounds in height: the few boxes that pass it are asked.
+        std::uint32_t ahead(const AlongRay& ray, int cx, bool firstColumn, float farthest) const;
+        std::uint32_t aheadSideBySide(const AlongRay& ray, int cx, bool firstColumn,
+                                      float farthest) const;
     };
 
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
     bool queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const;
+    int lowestRow(int level, float z) const;
     static std::uint32_t rowStart(int z);
     std::uint32_t bucket(int level, int x, int z) const;
     void link(Entry& entry, std::uint32_t bucket, int x, int z);
@@ -134,16 +143,17 @@ private:
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
     void dropRow(Entry& entry);
-    // Answers the ray with the box if it is met nearer than the nearest so far.
+    // Answers the ray with the box, whose bounds meet the ray's across the road and along it, if
+    // their bounds meet in height too and it is met nearer than the nearest so far.
     void tryBox(const Ray& ray, const Vec3& inverse, NearestHit<BoxCollider>& nearest,
                 std::uint32_t box) const;
-    // Calls visit on each record that answers the region, each box once, the cells taken along
-    // z, toward lower z when descending; stops a level's walk at the first cell `beyond` says no
-    // box from it on can matter, and may leave out the boxes that begin along z beyond the
-    // ray's nearest hit.
-    template <class Visit, class Beyond>
-    void visit(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
-               const AlongZ& along, Visit&& visit, Beyond&& beyond) const;
+    // Calls chain on the head of each bucket of boxes the region may meet, the huge ones' first,
+    // then those of the query's cells, with the cell's column and row and whether it is in the
+    // query's first column, the cells taken along z, toward lower z when descending; stops a
+    // level's walk at the first row `beyond` says no box from it on can matter.
+    template <class Chain, class Beyond>
+    void walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
+              Chain&& chain, Beyond&& beyond) const;
 
     std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
@@ -157,7 +167,7 @@ private:
         void widen(const Vec3& boxLo, const Vec3& boxHi);
     };
     Reach reach_[kLevels + 1];
-    int span_[kLevels]{};  // the most rows past its low end's a box of each level has reached
+    float length_[kLevels]{};         // the longest along z a box of each level has been
     std::uint32_t first_[kLevels]{};  // where each level's table starts
     std::uint32_t mask_[kLevels]{};
     mutable std::vector<const Placed*> found_;
