@@ -23,11 +23,14 @@ void CoinsMove::update() {
     if (z < kBehind || z > kAhead) Destroy();
 }
 
-// Coins taken during the drive were switched off one by one; the row comes back whole.
+// Coins taken during the drive were switched off one by one; the row comes back whole. The row
+// goes off first: a coin switched on under it then stays out of the hierarchy, so it is not
+// enabled and listed for the frame's steps only to be taken off again at once. Nothing on a coin
+// reacts to being enabled or disabled, so the row and its coins end as the other order leaves them.
 void CoinsMove::Destroy() {
+    gameObject().setActive(false);
     for (GameObject* coin : gameObject().children())
         coin->setActive(true);
-    gameObject().setActive(false);
 }
 
 }  // namespace varno

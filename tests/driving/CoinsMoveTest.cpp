@@ -74,6 +74,28 @@ TEST_F(CoinsMoveTest, ARowBehindTheCarOrFarAheadReturnsWithAllItsCoins) {
     }
 }
 
+// A coin taken before its row went back must be a live coin again once the row is placed anew:
+// in the hierarchy, turning with the others, and no longer switched off on its own.
+TEST_F(CoinsMoveTest, ARecycledRowPlacedAgainHasEveryCoinLive) {
+    GameObject& row = placeRow(-9.5f);
+    GameObject& taken = *row.child(1);
+    taken.setActive(false);
+    holdWorldSpeed(-20.0f);
+    step(1, 0.05f);
+    ASSERT_FALSE(row.activeSelf());
+    EXPECT_FALSE(taken.activeInHierarchy());
+
+    holdWorldSpeed(0.0f);
+    placeRow(60.0f);
+    for (GameObject* coin : row.children())
+        EXPECT_TRUE(coin->activeInHierarchy());
+    const Quat before = taken.localRotation();
+    const Quat neighbour = row.child(0)->localRotation();
+    step(2, 0.05f);
+    EXPECT_NE(taken.localRotation(), before);
+    EXPECT_NE(row.child(0)->localRotation(), neighbour);
+}
+
 TEST_F(CoinsMoveTest, SinglePickupsAreRecycledTheSameWay) {
     GameObject& energy = *gen->energyList[0];
     energy.setPosition(Vec3(0.0f, 0.5f, -9.9f));
