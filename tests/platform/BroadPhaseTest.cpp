@@ -237,6 +237,49 @@ TEST_F(BroadPhaseTest, BoxesCreepingByLittleStepsAnswerAsEveryBox) {
     EXPECT_GT(hits, 1000) << "the rays should meet the boxes they start next to";
 }
 
+// Boxes creeping every way across the edges of the cells they were put in, each side in turn
+// crossing one, answer as every box does to short rays that start just off their faces and
+// point at them: a box left in the cells it crossed out of is missed by a ray that reaches only
+// the cell it crossed into.
+TEST_F(BroadPhaseTest, BoxesCreepingEveryWayAcrossCellEdgesAnswerAsEveryBox) {
+    const Vec3 steps[] = {{0.011f, 0, 0},       {-0.011f, 0, 0},     {0, 0, 0.053f},
+                          {0, 0, -0.053f},      {0.011f, 0, 0.053f}, {-0.011f, 0, -0.053f},
+                          {0.011f, 0, -0.053f}, {-0.011f, 0, 0.053f}};
+    std::vector<BoxCollider*> boxes;
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+        // Sides a little inside the edges of the cells they start in, lanes and rows apart.
+        boxes.push_back(&box({-4.2f + 0.7f + 2.8f * static_cast<float>(i % 4), 0.3f,
+                              2.0f + 16.0f * static_cast<float>(i)},
+                             {1.3f, 1.0f, 3.9f}));
+    const float lengths[] = {0.04f, 0.5f};
+    int hits = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            GameObject& o = boxes[i]->gameObject();
+            o.setPosition(o.position() + steps[i]);
+        }
+        for (BoxCollider* c : boxes) {
+            const BoxCollider::World& w = c->world();
+            const Vec3 mid = (w.lo + w.hi) * 0.5f;
+            const Vec3 starts[][2] = {{{mid.x, mid.y, w.hi.z + 0.02f}, {0, 0, -1}},
+                                      {{mid.x, mid.y, w.lo.z - 0.02f}, {0, 0, 1}},
+                                      {{w.hi.x + 0.02f, mid.y, mid.z}, {-1, 0, 0}},
+                                      {{w.lo.x - 0.02f, mid.y, mid.z}, {1, 0, 0}},
+                                      {{w.lo.x - 0.02f, mid.y, w.lo.z + 0.01f}, {1, 0, 0}},
+                                      {{w.hi.x - 0.01f, mid.y, w.lo.z - 0.02f}, {0, 0, 1}}};
+            for (const auto& [from, dir] : starts)
+                for (float length : lengths) {
+                    RaycastHit hit;
+                    hits += engine.physics().raycastEveryBox(from, dir, length, hit) ? 1 : 0;
+                    expectSameAnswer(engine.physics(), from, dir, length);
+                    if (HasFatalFailure()) return;
+                }
+        }
+        if (frame % 10 == 9) step();
+    }
+    EXPECT_GT(hits, 4000) << "the rays should meet the boxes they start next to";
+}
+
 // Rays that start inside a box, near its faces and corners, are not taken for hits of it, and
 // rays that start just outside are, whatever the box's turn and scale: a pair of boxes, the
 // second overlapping the first, answers as every box does to rays from all through them.
