@@ -381,9 +381,13 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
     return true;
 }
 
-template <class Chain, class Beyond>
+template <class Each, class Beyond>
 void BroadPhase::walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
-                      bool descending, Chain&& chain, Beyond&& beyond) const {
+                      bool descending, Each&& each, Beyond&& beyond) const {
+    const auto chain = [&](std::uint32_t c, int x, int z, bool firstColumn) {
+        for (; c != kNone; c = chunks_[c].next)
+            each(chunks_[c], x, z, firstColumn);
+    };
     if (heads_.back() != kNone && boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
         chain(heads_.back(), 0, 0, true);
     for (int level = kLevels - 1; level >= 0; --level) {
@@ -413,13 +417,10 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     found_.clear();
     walk(
         lo, hi, cells, false,
-        [&](std::uint32_t c, int x, int z, bool firstColumn) {
-            for (; c != kNone; c = chunks_[c].next) {
-                const Chunk& chunk = chunks_[c];
-                for (std::uint32_t bits = chunk.meeting(lo, hi, x, z, firstColumn); bits != 0;
-                     bits &= bits - 1)
-                    found_.push_back(&placed_[chunk.box[std::countr_zero(bits)]]);
-            }
+        [&](const Chunk& chunk, int x, int z, bool firstColumn) {
+            for (std::uint32_t bits = chunk.meeting(lo, hi, x, z, firstColumn); bits != 0;
+                 bits &= bits - 1)
+                found_.push_back(&placed_[chunk.box[std::countr_zero(bits)]]);
         },
         [](int, int) { return false; });
     std::sort(found_.begin(), found_.end(),
@@ -469,14 +470,10 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     const AlongRay along{ray.lo, ray.hi, ray.origin, inverse.z, descending};
     walk(
         ray.lo, ray.hi, cells, descending,
-        [&](std::uint32_t c, int x, int, bool firstColumn) {
-            for (; c != kNone; c = chunks_[c].next) {
-                const Chunk& chunk = chunks_[c];
-                for (std::uint32_t bits =
-                         chunk.ahead(along, x, firstColumn, farthestUseful(nearest));
-                     bits != 0; bits &= bits - 1)
-                    tryBox(ray, inverse, nearest, chunk.box[std::countr_zero(bits)]);
-            }
+        [&](const Chunk& chunk, int x, int, bool firstColumn) {
+            for (std::uint32_t bits = chunk.ahead(along, x, firstColumn, farthestUseful(nearest));
+                 bits != 0; bits &= bits - 1)
+                tryBox(ray, inverse, nearest, chunk.box[std::countr_zero(bits)]);
         },
         beyond);
     return true;

@@ -11,11 +11,10 @@
 // has a record in each of its cells across the road in the row of its low end along it; a level
 // keeps the longest along z of the boxes it has held, and a query looks that much further toward
 // lower z, so a car driving on rewrites a record or two and moves them only as its low end
-// changes rows. A box answers once, from the
-// first of its cells a query meets. A ray walks the cells along z from its origin, looks at no
-// box whose bounds begin beyond the nearest hit it has found, and stops at the first cell whose
-// boxes all do; it skips a level none of whose boxes it can meet, and a crowded chunk whose
-// boxes all end before it or begin beyond that hit.
+// changes rows. A box answers once, from the first of its cells a query meets. A ray walks the
+// cells along z from its origin, looks at no box whose bounds begin beyond the nearest hit it has
+// found, and stops at the first cell whose boxes all do; it skips a level none of whose boxes it
+// can meet, and a crowded chunk whose boxes all end before it or begin beyond that hit.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -147,13 +146,13 @@ private:
     // their bounds meet in height too and it is met nearer than the nearest so far.
     void tryBox(const Ray& ray, const Vec3& inverse, NearestHit<BoxCollider>& nearest,
                 std::uint32_t box) const;
-    // Calls chain on the head of each bucket of boxes the region may meet, the huge ones' first,
-    // then those of the query's cells, with the cell's column and row and whether it is in the
-    // query's first column, the cells taken along z, toward lower z when descending; stops a
+    // Calls each on every chunk of the buckets of boxes the region may meet, the huge ones'
+    // first, then those of the query's cells, with the cell's column and row and whether it is in
+    // the query's first column, the cells taken along z, toward lower z when descending; stops a
     // level's walk at the first row `beyond` says no box from it on can matter.
-    template <class Chain, class Beyond>
+    template <class Each, class Beyond>
     void walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
-              Chain&& chain, Beyond&& beyond) const;
+              Each&& each, Beyond&& beyond) const;
 
     std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones

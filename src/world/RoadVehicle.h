@@ -3,11 +3,10 @@
 // Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
 #include <array>
 #include <cmath>
-#include <cstdint>
 
 #include "driving/CarMovement.h"
 #include "platform/GameObject.h"
-#include "platform/StdCompat.h"
+#include "platform/Math.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno {
@@ -42,10 +41,9 @@ inline const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, 0.0f, 0
 // One of slideToward's three angles turned as eulerRotation turns it; null for any other angle
 // (-0 included).
 inline const Quat* madeSlideYaw(float degrees) {
-    const auto bits = compat::bitCast<std::uint32_t>(degrees);
-    if (bits == compat::bitCast<std::uint32_t>(0.0f)) return &kSlideTurns[0];
-    if (bits == compat::bitCast<std::uint32_t>(6.0f)) return &kSlideTurns[1];
-    if (bits == compat::bitCast<std::uint32_t>(-6.0f)) return &kSlideTurns[2];
+    if (sameFloatBits(degrees, 0.0f)) return &kSlideTurns[0];
+    if (sameFloatBits(degrees, 6.0f)) return &kSlideTurns[1];
+    if (sameFloatBits(degrees, -6.0f)) return &kSlideTurns[2];
     return nullptr;
 }
 
