@@ -261,12 +261,15 @@ void Overlays::paintAchievements(Engine& engine, UiBatch& b, float left, float r
 }
 
 void Overlays::paintStats(const Canvas& canvas, UiBatch& b, const FrameStats& s) {
-    const Rect box{Vec2(12.0f, canvas.size.y - 150.0f), Vec2(470.0f, canvas.size.y - 110.0f)};
+    // A strip along the bottom edge: the corners hold the back buttons, the mission card and the
+    // steering controls.
+    const float middle = canvas.size.x * 0.5f;
+    const Rect box{Vec2(middle - 260.0f, 2.0f), Vec2(middle + 260.0f, 28.0f)};
     b.box(box, rgba(0x000000, 0.6f), {.radius = 8.0f});
     std::snprintf(line_, sizeof line_, "%.2f ms  %.0f fps  %d draws  %d models  %d triangles",
                   s.frameMs, s.fps, s.drawCalls, s.instances, s.triangles);
-    b.text(line_, Rect{box.min + Vec2(10.0f, 0.0f), box.max - Vec2(10.0f, 0.0f)}, 20.0f,
-           TextAlign::Left, rgba(0x9dff3a), 0.0f);
+    b.text(line_, Rect{box.min + Vec2(10.0f, 0.0f), box.max - Vec2(10.0f, 0.0f)}, 17.0f,
+           TextAlign::Center, rgba(0x9dff3a), 0.0f);
 }
 
 void Overlays::paint(Engine& engine, const Canvas& canvas, UiBatch& b, const FrameStats& stats) {
