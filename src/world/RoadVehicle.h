@@ -54,6 +54,22 @@ inline Quat slideYaw(float degrees) {
     return eulerRotation(Vec3(0.0f, degrees, 0.0f));
 }
 
+// The body's step a fifth of the way from `now` toward `target`, normalised. A blend whose squared
+// length comes out as exactly 1 is its own normal (the root and the reciprocal are both 1, and a
+// product with 1 keeps every bit), so the root and the division are not done for it: the long
+// return to upright after a slide runs at length 1 for hundreds of frames.
+inline Quat tiltToward(const Quat& now, const Quat& target) {
+    const Quat blend = glm::lerp(now, target, 0.2f);
+    if (glm::dot(blend, blend) == 1.0f) return blend;
+    return glm::normalize(blend);
+}
+
+// Places the vehicle at `at`, then moves it `distance` along its own forward: to the bit where
+// setPosition and then translate in its own space leave it. A root's new place is worked out here
+// and written once, where the two calls write twice and translate reads back, as one vector, the
+// step just stored a float at a time, which stalls until the stores land.
+void placeAndAdvance(GameObject& vehicle, const Vec3& at, float distance);
+
 // Each test sees the current position p, independently and in this order; a vehicle already
 // destroyed by one is still subject to the later ones. `behind` is the depth past which the
 // vehicle is recycled without a blast or credit.
