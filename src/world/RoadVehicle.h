@@ -7,6 +7,7 @@
 #include "driving/CarMovement.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "world/AlongForward.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno {
@@ -63,12 +64,6 @@ inline Quat tiltToward(const Quat& now, const Quat& target) {
     if (glm::dot(blend, blend) == 1.0f) return blend;
     return glm::normalize(blend);
 }
-
-// Places the vehicle at `at`, then moves it `distance` along its own forward: to the bit where
-// setPosition and then translate in its own space leave it. A root's new place is worked out here
-// and written once, where the two calls write twice and translate reads back, as one vector, the
-// step just stored a float at a time, which stalls until the stores land.
-void placeAndAdvance(GameObject& vehicle, const Vec3& at, float distance);
 
 // Each test sees the current position p, independently and in this order; a vehicle already
 // destroyed by one is still subject to the later ones. `behind` is the depth past which the
