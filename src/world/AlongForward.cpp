@@ -16,14 +16,6 @@ Vec3 forwardStep(const Quat& r, float distance) {
 
 }  // namespace
 
-void advance(GameObject& object, float distance) {
-    if (object.parent())
-        object.translate(Vec3(0.0f, 0.0f, distance), Space::Self);
-    else
-        object.setLocalPosition(object.localPosition() +
-                                forwardStep(object.localRotation(), distance));
-}
-
 void placeAndAdvance(GameObject& object, const Vec3& at, float distance) {
     if (object.parent()) {
         object.setPosition(at);
@@ -31,6 +23,15 @@ void placeAndAdvance(GameObject& object, const Vec3& at, float distance) {
         return;
     }
     object.setLocalPosition(at + forwardStep(object.localRotation(), distance));
+}
+
+// A root is placed where it already is: the step is then worked out in one place only, and made
+// there without a call.
+void advance(GameObject& object, float distance) {
+    if (object.parent())
+        object.translate(Vec3(0.0f, 0.0f, distance), Space::Self);
+    else
+        placeAndAdvance(object, object.localPosition(), distance);
 }
 
 }  // namespace varno
