@@ -1,6 +1,7 @@
 #include "driving/CoinsMove.h"
 
 #include "platform/Engine.h"
+#include "world/AlongForward.h"
 #include "world/sidepropsmove.h"
 
 namespace varno {
@@ -18,7 +19,7 @@ VARNO_REGISTER(CoinsMove)
 
 void CoinsMove::update() {
     GameObject& row = gameObject();
-    row.translate(Vec3(0.0f, 0.0f, sidepropsmove::speed * engine().time().deltaTime), Space::Self);
+    advance(row, sidepropsmove::speed * engine().time().deltaTime);
     const float z = row.position().z;
     if (z < kBehind || z > kAhead) Destroy();
 }

@@ -71,9 +71,9 @@ void PoliceCar::steer(float dt) {
     newAngle = slideToward(pos, finalPos, sidespeed, dt);
     if (GameObject* body = self.child(0)) body->setLocalRotation(slideYaw(newAngle));
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 7.0f * dt;
-    self.setPosition(Vec3(pos, 0.073f, self.position().z));
+    const Vec3 at(pos, 0.073f, self.position().z);
     speed += speed > finalSpeed ? -10.0f * dt : 10.0f * dt;
-    self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
+    placeAndAdvance(self, at, relSpeed * dt);
 }
 
 // The short ray is the start of the long one: while the world stays as it is, a box the short

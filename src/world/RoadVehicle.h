@@ -7,6 +7,7 @@
 #include "driving/CarMovement.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "world/AlongForward.h"
 #include "world/TrafficGenerator.h"
 
 namespace varno {
@@ -52,6 +53,16 @@ inline const Quat* madeSlideYaw(float degrees) {
 inline Quat slideYaw(float degrees) {
     if (const Quat* made = madeSlideYaw(degrees)) return *made;
     return eulerRotation(Vec3(0.0f, degrees, 0.0f));
+}
+
+// The body's step a fifth of the way from `now` toward `target`, normalised. A blend whose squared
+// length comes out as exactly 1 is its own normal (the root and the reciprocal are both 1, and a
+// product with 1 keeps every bit), so the root and the division are not done for it: the long
+// return to upright after a slide runs at length 1 for hundreds of frames.
+inline Quat tiltToward(const Quat& now, const Quat& target) {
+    const Quat blend = glm::lerp(now, target, 0.2f);
+    if (glm::dot(blend, blend) == 1.0f) return blend;
+    return glm::normalize(blend);
 }
 
 // Each test sees the current position p, independently and in this order; a vehicle already

@@ -49,11 +49,11 @@ void TrafficCarMovement::update() {
 
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 3.0f * dt;
 
-    self.setPosition(Vec3(pos, 0.1f, self.position().z));
+    const Vec3 at(pos, 0.1f, self.position().z);
 
     speed += speed > finalSpeed ? -2.0f * dt : 2.0f * dt;
 
-    self.translate(Vec3(0.0f, 0.0f, relSpeed * dt), Space::Self);
+    placeAndAdvance(self, at, relSpeed * dt);
 
     // Read once for the sensor and the tests: nothing moves the car in between, unless the sensor
     // acts on what it meets.
@@ -65,7 +65,7 @@ void TrafficCarMovement::update() {
 void TrafficCarMovement::tiltBody(GameObject& body) {
     const Quat& now = body.localRotation();
     if (resting_ && sameBits(restingYaw_, newAngle) && sameBits(restingTilt_, now)) return;
-    const Quat next = glm::normalize(glm::lerp(now, slideYaw(newAngle), 0.2f));
+    const Quat next = tiltToward(now, slideYaw(newAngle));
     resting_ = sameFloatBits(next, now);
     restingTilt_ = next;
     restingYaw_ = newAngle;

@@ -1,6 +1,7 @@
 #include "world/sidepropsmove.h"
 
 #include "platform/Engine.h"
+#include "world/AlongForward.h"
 
 namespace varno {
 
@@ -13,7 +14,7 @@ void sidepropsmove::reflect(ClassBuilder<sidepropsmove>& c) {
 VARNO_REGISTER(sidepropsmove)
 
 void sidepropsmove::update() {
-    gameObject().translate(Vec3(0.0f, 0.0f, speed * engine().time().deltaTime), Space::Self);
+    advance(gameObject(), speed * engine().time().deltaTime);
 }
 
 }  // namespace varno
