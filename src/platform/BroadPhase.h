@@ -80,7 +80,9 @@ public:
 private:
     static constexpr int kLevels = 2;
     static constexpr int kChunkRecords = 8;
-    static constexpr std::uint32_t kFewRecords = 4;  // a chunk of more has them tested side by side
+    // A chunk that has held more, or shared its bucket, is crowded until it is alone with as few
+    // again: its records are tested side by side.
+    static constexpr std::uint32_t kFewRecords = 4;
     struct Cells {
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
@@ -98,7 +100,8 @@ private:
     // record keeps the box's bounds, its centre and core (a crowded chunk turns away the boxes a
     // ray starts inside), the cell it is for, the box's first cell across the road (so that the
     // box answers once), its row in the table and which of its links points here.
-    // The newest chunk of a bucket heads it; only the head may be part full.
+    // A bucket's chunks are ordered along z by where their records begin, lowest first, any of
+    // them part full: a crowded cell's chunks each reach over a short stretch of it.
     struct Chunk {
         float loX[kChunkRecords]{}, hiX[kChunkRecords]{};
         float loY[kChunkRecords]{}, hiY[kChunkRecords]{};
@@ -108,14 +111,17 @@ private:
         int x[kChunkRecords]{}, z[kChunkRecords]{}, x0[kChunkRecords]{};
         std::uint32_t box[kChunkRecords]{};
         std::uint32_t link[kChunkRecords]{};
-        // Where along z the records begin and end, while they are more than a few: a ray
+        // Where along z the records begin and end, while the chunk is crowded: a ray
         // reaching none of them, or meeting them beyond its nearest hit, skips the chunk.
         float lowZ = 0.0f, highZ = 0.0f;
         std::uint32_t used = 0;
+        bool crowded = false;
         std::uint32_t next = kNone;
 
         void setBounds(std::uint32_t slot, const OrientedBox& world);
         void summarise();
+        float lowest() const;
+        std::uint32_t farthestRecord() const;
         void setCore(std::uint32_t slot, const Vec3& core);
         void copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot);
         // A bit for each record whose bounds meet [lo, hi] and whose cell is (cx, cz), of a box
@@ -137,6 +143,12 @@ private:
     static std::uint32_t rowStart(int z);
     std::uint32_t bucket(int level, int x, int z) const;
     void link(Entry& entry, std::uint32_t bucket, int x, int z);
+    std::uint32_t roomFor(std::uint32_t bucket, std::uint32_t full, float begins);
+    std::uint32_t withRoomAfter(std::uint32_t bucket, std::uint32_t chunk);
+    void passOn(std::uint32_t bucket, std::uint32_t full);
+    void append(std::uint32_t bucket, std::uint32_t to, const Chunk& from, std::uint32_t fromSlot);
+    void fill(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
+    void repoint(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
     void unlink(Entry& entry, std::uint32_t link);
     void unlinkAll(Entry& entry);
     std::uint32_t newChunk();
