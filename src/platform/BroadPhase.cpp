@@ -120,7 +120,6 @@ std::uint32_t BroadPhase::newChunk() {
         freeChunks_ = chunks_[c].next;
     }
     chunks_[c].used = 0;
-    chunks_[c].crowded = false;
     chunks_[c].next = kNone;
     return c;
 }
@@ -142,8 +141,7 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     const std::uint32_t slot = chunk.used++;
     entry.links[n] = {b, c, slot};
     chunk.setBounds(slot, w);
-    chunk.crowded = chunk.crowded || chunk.used > kFewRecords;
-    if (chunk.crowded) chunk.summarise();
+    if (chunk.used > kFewRecords) chunk.summarise();
     chunk.setCore(slot, w.core);
     chunk.x[slot] = x;
     chunk.z[slot] = z;
@@ -168,7 +166,6 @@ std::uint32_t BroadPhase::withRoomAfter(std::uint32_t b, std::uint32_t c) {
     std::uint32_t next = chunks_[c].next;
     if (next == kNone) {
         next = newChunk();
-        chunks_[next].crowded = true;
         chunks_[c].next = next;
     } else if (chunks_[next].used == kChunkRecords) {
         passOn(b, next);
@@ -200,7 +197,7 @@ void BroadPhase::fill(std::uint32_t b, std::uint32_t c, std::uint32_t slot) {
     if (slot != last) {
         chunk.copyRecord(slot, chunk, last);
         repoint(b, c, slot);
-    } else if (chunk.crowded) {
+    } else if (chunk.used > kFewRecords) {
         chunk.summarise();
     }
 }
@@ -274,7 +271,7 @@ void BroadPhase::Chunk::copyRecord(std::uint32_t slot, const Chunk& from, std::u
     x0[slot] = from.x0[fromSlot];
     box[slot] = from.box[fromSlot];
     link[slot] = from.link[fromSlot];
-    if (crowded) summarise();
+    if (used > kFewRecords) summarise();
 }
 
 // A region's few queries test the records one by one.
@@ -289,15 +286,13 @@ std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx,
     return bits;
 }
 
-// A chunk of a few records alone in its bucket, as most are on the road, has them tested one by
-// one, each left at its first failed test, without a call. A crowded one is passed over whole
-// when its records all end before the ray or begin beyond its nearest hit, reckoned as for each of
-// them: a ray from within a pile meets many such, the more as the bucket's chunks keep to their
-// stretches along z.
+// A chunk of a few records, as most are on the road, has them tested one by one, each left at its
+// first failed test, without a call. A fuller one is passed over whole when its records all end
+// before the ray or begin beyond its nearest hit, reckoned as for each of them: a ray from within
+// a pile meets many such, the more as the bucket's chunks keep to their stretches along z.
 inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool firstColumn,
                                               float farthest) const {
-    // Asked of the count too, which bounds the loop over a few.
-    if (used > kFewRecords || crowded) {
+    if (used > kFewRecords) {
         const float begins = ray.descending ? highZ : lowZ;
         if (lowZ > ray.hi.z || highZ < ray.lo.z || (begins - ray.start.z) * ray.inverseZ > farthest)
             return 0;
@@ -346,9 +341,6 @@ void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
     const Entry::Link l = entry.links[n];
     fill(l.bucket, l.chunk, l.slot);
     Chunk& chunk = chunks_[l.chunk];
-    if (chunk.used > kFewRecords) return;
-    // Alone in its bucket with a few records, a chunk has them tested one by one again.
-    if (chunk.next == kNone && heads_[l.bucket] == l.chunk) chunk.crowded = false;
     if (chunk.used > 0) return;
     std::uint32_t* at = &heads_[l.bucket];
     while (*at != l.chunk)
@@ -410,7 +402,7 @@ void BroadPhase::place(BoxCollider& box, Entry& entry, const OrientedBox& world,
         for (int i = 0; i < entry.linked; ++i) {
             Chunk& chunk = chunks_[entry.links[i].chunk];
             chunk.setBounds(entry.links[i].slot, world);
-            if (chunk.crowded) chunk.summarise();
+            if (chunk.used > kFewRecords) chunk.summarise();
             if (reshaped) chunk.setCore(entry.links[i].slot, world.core);
         }
         return;

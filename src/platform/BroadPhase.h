@@ -14,7 +14,8 @@
 // changes rows. A box answers once, from the first of its cells a query meets. A ray walks the
 // cells along z from its origin, looks at no box whose bounds begin beyond the nearest hit it has
 // found, and stops at the first cell whose boxes all do; it skips a level none of whose boxes it
-// can meet, and a crowded chunk whose boxes all end before it or begin beyond that hit.
+// can meet, and a crowded chunk whose boxes all end before it or begin beyond that hit: the
+// chunks of a crowded bucket each keep to a stretch of it along z, so that those are most.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -80,9 +81,7 @@ public:
 private:
     static constexpr int kLevels = 2;
     static constexpr int kChunkRecords = 8;
-    // A chunk that has held more, or shared its bucket, is crowded until it is alone with as few
-    // again: its records are tested side by side.
-    static constexpr std::uint32_t kFewRecords = 4;
+    static constexpr std::uint32_t kFewRecords = 4;  // a chunk of more has them tested side by side
     struct Cells {
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
@@ -112,11 +111,10 @@ private:
         int x[kChunkRecords]{}, z[kChunkRecords]{}, x0[kChunkRecords]{};
         std::uint32_t box[kChunkRecords]{};
         std::uint32_t link[kChunkRecords]{};
-        // Where along z the records begin and end, while the chunk is crowded: a ray
+        // Where along z the records begin and end, while they are more than a few: a ray
         // reaching none of them, or meeting them beyond its nearest hit, skips the chunk.
         float lowZ = 0.0f, highZ = 0.0f;
         std::uint32_t used = 0;
-        bool crowded = false;
         std::uint32_t next = kNone;
 
         void setBounds(std::uint32_t slot, const OrientedBox& world);
