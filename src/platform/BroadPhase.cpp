@@ -110,29 +110,36 @@ std::uint32_t BroadPhase::bucket(int level, int x, int z) const {
     return first_[level] + ((rowStart(z) + static_cast<std::uint32_t>(x)) & mask_[level]);
 }
 
+// A chunk taken from the store starts empty, at the end of its bucket's chain.
 std::uint32_t BroadPhase::newChunk() {
-    if (freeChunks_ == kNone) {
+    std::uint32_t c = freeChunks_;
+    if (c == kNone) {
         chunks_.emplace_back();
-        return static_cast<std::uint32_t>(chunks_.size() - 1);
+        c = static_cast<std::uint32_t>(chunks_.size() - 1);
+    } else {
+        freeChunks_ = chunks_[c].next;
     }
-    const std::uint32_t c = freeChunks_;
-    freeChunks_ = chunks_[c].next;
+    chunks_[c].used = 0;
+    chunks_[c].next = kNone;
     return c;
 }
 
+// The record a box keeps in a bucket joins the chunk its low end falls in along z: the last of
+// the chain whose lowest record begins no farther (the head when it begins before them all).
 void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
-    std::uint32_t head = heads_[b];
-    if (head == kNone || chunks_[head].used == kChunkRecords) {
-        const std::uint32_t c = newChunk();
-        chunks_[c].used = 0;
-        chunks_[c].next = head;
-        heads_[b] = head = c;
+    const OrientedBox& w = placed_[entry.placed].world;
+    std::uint32_t c = heads_[b];
+    if (c == kNone) {
+        c = heads_[b] = newChunk();
+    } else {
+        while (chunks_[c].next != kNone && !(w.lo.z < chunks_[chunks_[c].next].lowest()))
+            c = chunks_[c].next;
+        if (chunks_[c].used == kChunkRecords) c = roomFor(b, c, w.lo.z);
     }
-    Chunk& chunk = chunks_[head];
+    Chunk& chunk = chunks_[c];
     const auto n = static_cast<std::uint32_t>(entry.linked++);
     const std::uint32_t slot = chunk.used++;
-    entry.links[n] = {b, head, slot};
-    const OrientedBox& w = placed_[entry.placed].world;
+    entry.links[n] = {b, c, slot};
     chunk.setBounds(slot, w);
     if (chunk.used > kFewRecords) chunk.summarise();
     chunk.setCore(slot, w.core);
@@ -141,6 +148,63 @@ void BroadPhase::link(Entry& entry, std::uint32_t b, int x, int z) {
     chunk.x0[slot] = entry.x0;
     chunk.box[slot] = entry.placed;
     chunk.link[slot] = n;
+}
+
+// Where a record beginning at `begins` goes when the chunk it falls in is full: there, the full
+// chunk passing its farthest record on, or, when it begins beyond them all, the next chunk.
+std::uint32_t BroadPhase::roomFor(std::uint32_t b, std::uint32_t full, float begins) {
+    const Chunk& chunk = chunks_[full];
+    if (!(begins < chunk.loZ[chunk.farthestRecord()])) return withRoomAfter(b, full);
+    passOn(b, full);
+    return full;
+}
+
+// The chunk after this one in the chain, with room: a new one at the chain's end, or the next one,
+// which passes its own farthest record on when it is full. A chain grows only when its chunks
+// from there on are full.
+std::uint32_t BroadPhase::withRoomAfter(std::uint32_t b, std::uint32_t c) {
+    std::uint32_t next = chunks_[c].next;
+    if (next == kNone) {
+        next = newChunk();
+        chunks_[c].next = next;
+    } else if (chunks_[next].used == kChunkRecords) {
+        passOn(b, next);
+    }
+    return next;
+}
+
+// A full chunk's farthest record along z moves on to the next chunk.
+void BroadPhase::passOn(std::uint32_t b, std::uint32_t full) {
+    const std::uint32_t next = withRoomAfter(b, full);
+    const std::uint32_t farthest = chunks_[full].farthestRecord();
+    append(b, next, chunks_[full], farthest);
+    fill(b, full, farthest);
+}
+
+// The record takes the chunk's next slot, and its box's link follows it there.
+void BroadPhase::append(std::uint32_t b, std::uint32_t to, const Chunk& from,
+                        std::uint32_t fromSlot) {
+    Chunk& chunk = chunks_[to];
+    const std::uint32_t slot = chunk.used++;
+    chunk.copyRecord(slot, from, fromSlot);
+    repoint(b, to, slot);
+}
+
+// The chunk's last record takes the slot given up, and its box's link follows it there.
+void BroadPhase::fill(std::uint32_t b, std::uint32_t c, std::uint32_t slot) {
+    Chunk& chunk = chunks_[c];
+    const std::uint32_t last = --chunk.used;
+    if (slot != last) {
+        chunk.copyRecord(slot, chunk, last);
+        repoint(b, c, slot);
+    } else if (chunk.used > kFewRecords) {
+        chunk.summarise();
+    }
+}
+
+void BroadPhase::repoint(std::uint32_t b, std::uint32_t c, std::uint32_t slot) {
+    const Chunk& chunk = chunks_[c];
+    placed_[chunk.box[slot]].collider->grid_.links[chunk.link[slot]] = {b, c, slot};
 }
 
 // The bounds move with the centre; the core changes only with the box's shape.
@@ -166,6 +230,21 @@ inline void BroadPhase::Chunk::summarise() {
     }
     lowZ = low;
     highZ = high;
+}
+
+// A NaN is passed over, as by the summary.
+float BroadPhase::Chunk::lowest() const {
+    float low = INFINITY;
+    for (std::uint32_t i = 0; i < used; ++i)
+        low = std::min(low, loZ[i]);
+    return low;
+}
+
+std::uint32_t BroadPhase::Chunk::farthestRecord() const {
+    std::uint32_t far = 0;
+    for (std::uint32_t i = 1; i < used; ++i)
+        if (loZ[i] > loZ[far]) far = i;
+    return far;
 }
 
 void BroadPhase::Chunk::setCore(std::uint32_t slot, const Vec3& core) {
@@ -210,7 +289,7 @@ std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx,
 // A chunk of a few records, as most are on the road, has them tested one by one, each left at its
 // first failed test, without a call. A fuller one is passed over whole when its records all end
 // before the ray or begin beyond its nearest hit, reckoned as for each of them: a ray from within
-// a pile meets many such.
+// a pile meets many such, the more as the bucket's chunks keep to their stretches along z.
 inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool firstColumn,
                                               float farthest) const {
     if (used > kFewRecords) {
@@ -257,20 +336,18 @@ inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool 
     return bits & ((1u << used) - 1u);
 }
 
-// The bucket's newest record takes the freed slot.
+// A chunk left empty goes back to the store.
 void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
     const Entry::Link l = entry.links[n];
-    const std::uint32_t head = heads_[l.bucket];
-    Chunk& h = chunks_[head];
-    const std::uint32_t last = h.used - 1;
-    if (l.chunk != head || l.slot != last) {
-        chunks_[l.chunk].copyRecord(l.slot, h, last);
-        placed_[h.box[last]].collider->grid_.links[h.link[last]] = l;
-    }
-    if (--h.used > 0) return;
-    heads_[l.bucket] = h.next;
-    h.next = freeChunks_;
-    freeChunks_ = head;
+    fill(l.bucket, l.chunk, l.slot);
+    Chunk& chunk = chunks_[l.chunk];
+    if (chunk.used > 0) return;
+    std::uint32_t* at = &heads_[l.bucket];
+    while (*at != l.chunk)
+        at = &chunks_[*at].next;
+    *at = chunk.next;
+    chunk.next = freeChunks_;
+    freeChunks_ = l.chunk;
 }
 
 void BroadPhase::unlinkAll(Entry& entry) {

@@ -14,7 +14,8 @@
 // changes rows. A box answers once, from the first of its cells a query meets. A ray walks the
 // cells along z from its origin, looks at no box whose bounds begin beyond the nearest hit it has
 // found, and stops at the first cell whose boxes all do; it skips a level none of whose boxes it
-// can meet, and a crowded chunk whose boxes all end before it or begin beyond that hit.
+// can meet, and a crowded chunk whose boxes all end before it or begin beyond that hit: the
+// chunks of a crowded bucket each keep to a stretch of it along z, so that those are most.
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -98,7 +99,8 @@ private:
     // record keeps the box's bounds, its centre and core (a crowded chunk turns away the boxes a
     // ray starts inside), the cell it is for, the box's first cell across the road (so that the
     // box answers once), its row in the table and which of its links points here.
-    // The newest chunk of a bucket heads it; only the head may be part full.
+    // A bucket's chunks are ordered along z by where their records begin, lowest first, any of
+    // them part full: a crowded cell's chunks each reach over a short stretch of it.
     struct Chunk {
         float loX[kChunkRecords]{}, hiX[kChunkRecords]{};
         float loY[kChunkRecords]{}, hiY[kChunkRecords]{};
@@ -116,6 +118,8 @@ private:
 
         void setBounds(std::uint32_t slot, const OrientedBox& world);
         void summarise();
+        float lowest() const;
+        std::uint32_t farthestRecord() const;
         void setCore(std::uint32_t slot, const Vec3& core);
         void copyRecord(std::uint32_t slot, const Chunk& from, std::uint32_t fromSlot);
         // A bit for each record whose bounds meet [lo, hi] and whose cell is (cx, cz), of a box
@@ -137,6 +141,12 @@ private:
     static std::uint32_t rowStart(int z);
     std::uint32_t bucket(int level, int x, int z) const;
     void link(Entry& entry, std::uint32_t bucket, int x, int z);
+    std::uint32_t roomFor(std::uint32_t bucket, std::uint32_t full, float begins);
+    std::uint32_t withRoomAfter(std::uint32_t bucket, std::uint32_t chunk);
+    void passOn(std::uint32_t bucket, std::uint32_t full);
+    void append(std::uint32_t bucket, std::uint32_t to, const Chunk& from, std::uint32_t fromSlot);
+    void fill(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
+    void repoint(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
     void unlink(Entry& entry, std::uint32_t link);
     void unlinkAll(Entry& entry);
     std::uint32_t newChunk();

@@ -1,8 +1,15 @@
 // One cell crowded with small boxes answers every ray as a walk over every box does, however
 // many boxes its bucket holds (a chunk part full, exactly full, one over, two full) and after
-// boxes leave from the middle of it, from its newest chunk and from its oldest, and come back.
+// boxes leave from the middle of it, from its newest chunk and from its oldest, and come back;
+// and however the boxes arrive along the road (each before all others, or in no order), swap
+// places along it and leave from the middle of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -11,19 +18,28 @@
 namespace varno::test {
 namespace {
 
-class BroadPhaseBucketTest : public EngineTest, public ::testing::WithParamInterface<int> {
+class CrowdedCellTest : public EngineTest {
 protected:
-    // Small boxes on a lattice inside the cell at the road's origin, each in a spot of its own:
+    // A spot of its own inside the cell at the road's origin, for each box of a small lattice:
     // rows of four across, the rows a little apart along the road.
-    void fill(int count) {
-        for (int i = 0; i < count; ++i) {
+    static Vec3 spot(int i) {
+        return {0.15f + 0.3f * static_cast<float>(i % 4), 0.5f,
+                0.2f + 0.2f * static_cast<float>(i / 4)};
+    }
+    // Small boxes made in turn at the given spots.
+    void fill(const std::vector<int>& spots) {
+        for (int s : spots) {
             GameObject& o = object("box");
-            o.setLocalPosition({0.15f + 0.3f * static_cast<float>(i % 4), 0.5f,
-                                0.2f + 0.2f * static_cast<float>(i / 4)});
+            o.setLocalPosition(spot(s));
             BoxCollider& c = o.addComponent<BoxCollider>();
             c.size = Vec3(0.1f);
             boxes.push_back(&c);
         }
+    }
+    void fill(int count) {
+        std::vector<int> spots(static_cast<std::size_t>(count));
+        std::iota(spots.begin(), spots.end(), 0);
+        fill(spots);
     }
     // Rays along the road both ways and across it, through every column and row of the lattice
     // and between them; returns how many met a box.
@@ -57,6 +73,8 @@ protected:
     std::vector<BoxCollider*> boxes;
 };
 
+class BroadPhaseBucketTest : public CrowdedCellTest, public ::testing::WithParamInterface<int> {};
+
 TEST_P(BroadPhaseBucketTest, AnswersAsEveryBoxAsBoxesLeaveAndComeBack) {
     const int count = GetParam();
     fill(count);
@@ -77,6 +95,53 @@ TEST_P(BroadPhaseBucketTest, AnswersAsEveryBoxAsBoxesLeaveAndComeBack) {
 
 INSTANTIATE_TEST_SUITE_P(BoxesInOneCell, BroadPhaseBucketTest,
                          ::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 13, 16, 17, 40));
+
+enum class Arrival { Backward, Shuffled };
+
+class BroadPhaseBucketOrderTest : public CrowdedCellTest,
+                                  public ::testing::WithParamInterface<std::tuple<int, Arrival>> {
+};
+
+TEST_P(BroadPhaseBucketOrderTest, AnswersAsEveryBoxHoweverBoxesArriveAndMoveAlongTheRoad) {
+    const auto [count, arrival] = GetParam();
+    std::vector<int> spots(static_cast<std::size_t>(count));
+    std::iota(spots.begin(), spots.end(), 0);
+    if (arrival == Arrival::Backward)
+        std::reverse(spots.begin(), spots.end());
+    else
+        std::shuffle(spots.begin(), spots.end(), std::mt19937(static_cast<unsigned>(count)));
+    fill(spots);
+    EXPECT_GT(expectSameAnswers(), 0) << count << " boxes should be met";
+    // Each box takes the spot half the lattice along from its own, still in the same cell.
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->gameObject().setLocalPosition(spot((spots[i] + count / 2) % count));
+    expectSameAnswers();
+    step();
+    expectSameAnswers();
+    // The boxes of the middle rows along the road leave, then come back.
+    std::vector<int> middle;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const int row = ((spots[i] + count / 2) % count) / 4, rows = (count + 3) / 4;
+        if (row >= rows / 3 && row < rows - rows / 3) middle.push_back(static_cast<int>(i));
+    }
+    for (int i : middle)
+        setActive({i}, false);
+    expectSameAnswers();
+    for (int i : middle)
+        setActive({i}, true);
+    expectSameAnswers();
+    step();
+    expectSameAnswers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoxesInOneCell, BroadPhaseBucketOrderTest,
+    ::testing::Combine(::testing::Values(9, 17, 24, 40, 64),
+                       ::testing::Values(Arrival::Backward, Arrival::Shuffled)),
+    [](const auto& info) {
+        return std::to_string(std::get<0>(info.param)) +
+               (std::get<1>(info.param) == Arrival::Backward ? "Backward" : "Shuffled");
+    });
 
 }  // namespace
 }  // namespace varno::test
