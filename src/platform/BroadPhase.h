@@ -100,8 +100,9 @@ private:
     // ray starts inside), the cell it is for, the box's first cell across the road (so that the
     // box answers once), its row in the table and which of its links points here.
     // A bucket's chunks are ordered along z by where their records begin, lowest first, any of
-    // them part full: a crowded cell's chunks each reach over a short stretch of it.
-    struct Chunk {
+    // them part full: a crowded cell's chunks each reach over a short stretch of it. Each field's
+    // records lie within one cache line.
+    struct alignas(64) Chunk {
         float loX[kChunkRecords]{}, hiX[kChunkRecords]{};
         float loY[kChunkRecords]{}, hiY[kChunkRecords]{};
         float loZ[kChunkRecords]{}, hiZ[kChunkRecords]{};
