@@ -81,6 +81,36 @@ bool usable(const BoxCollider* c) {
     return c->gameObject().activeInHierarchy();
 }
 
+// How far from its object's place a box may reach however the object and its parents are turned:
+// the lengths of its centre and half size (summed over the axes, which bounds them) times as much
+// as each transform on the way to the root may stretch a vector (a turn by a quaternion of
+// squared length n by at most |1 - n| + n, a scale by its largest factor).
+float reachBound(const BoxCollider& c) {
+    float reach = 0.0f;
+    for (int i = 0; i < 3; ++i)
+        reach += std::abs(c.center[i]) + 0.5f * std::abs(c.size[i]);
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+        const Quat& q = o->localRotation();
+        const float n = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+        const Vec3 s = glm::abs(o->localScale());
+        reach *= (std::abs(1.0f - n) + n) * std::max(s.x, std::max(s.y, s.z));
+    }
+    return reach;
+}
+
+// Whether the box may meet the bounds, told from its object's place without making the box: a
+// trigger far from every body is passed at the cost of that place. The margin is far above the
+// rounding of the box's own products; a value not finite passes nothing.
+bool mayMeet(const BoxCollider& c, const Vec3& lo, const Vec3& hi) {
+    constexpr float kMargin = 1e-3f;
+    const Vec3 at = c.gameObject().position();
+    const float room = reachBound(c) * (1.0f + kMargin) +
+                       kMargin * (std::abs(at.x) + std::abs(at.y) + std::abs(at.z) + 1.0f);
+    for (int i = 0; i < 3; ++i)
+        if (at[i] + room < lo[i] || at[i] - room > hi[i]) return false;
+    return true;
+}
+
 void notify(BoxCollider& self, BoxCollider& other) {
     for (const auto& comp : self.gameObject().components())
         if (Behaviour* b = comp->asBehaviour(); b && b->isActiveAndEnabled())
@@ -146,8 +176,8 @@ bool Physics::finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, Ray
     return true;
 }
 
-// The grid's boxes the broad phase may not skip, merged with the switched-on triggers, both in
-// registration order; or every box.
+// The grid's boxes the broad phase may not skip, merged with the switched-on triggers that may
+// meet the body, both in registration order; or every box.
 template <class Each>
 void Physics::forEachNear(const BoxCollider::World& body, Each&& each) const {
     if (!broadPhase_ || !grid_.gather(body.lo, body.hi, nearby_)) {
@@ -159,7 +189,7 @@ void Physics::forEachNear(const BoxCollider::World& body, Each&& each) const {
     for (BoxCollider* trigger : triggers_) {
         for (; solid != nearby_.end() && (*solid)->grid_.order < trigger->grid_.order; ++solid)
             each(**solid);
-        each(*trigger);
+        if (mayMeet(*trigger, body.lo, body.hi)) each(*trigger);
     }
     for (; solid != nearby_.end(); ++solid)
         each(**solid);

@@ -66,6 +66,78 @@ const OrderCase kOrders[] = {
 
 INSTANTIATE_TEST_SUITE_P(Bodies, ContactOrderTest, ::testing::ValuesIn(kOrders), CaseName{});
 
+// A trigger however placed, turned and scaled, itself or by its parent.
+struct ReachCase {
+    const char* what;
+    Vec3 parentAt, parentScale;
+    Quat parentTurn;
+    Vec3 at, scale;
+    Quat turn;
+    Vec3 center, size;
+};
+
+class TriggerReachTest : public EngineTest, public ::testing::WithParamInterface<ReachCase> {};
+
+// A body just over a corner of the trigger's bounds touches it, and one just beyond does not, far
+// as the corner may lie from the trigger's place.
+TEST_P(TriggerReachTest, ABodyOverACornerOfItsBoundsTouchesIt) {
+    const ReachCase& c = GetParam();
+    GameObject& parent = object("parent");
+    parent.setLocalPosition(c.parentAt);
+    parent.setLocalScale(c.parentScale);
+    parent.setLocalRotation(c.parentTurn);
+    BoxCollider& trigger = probedBox(engine, "trigger", c.at, true);
+    GameObject& o = trigger.gameObject();
+    o.setParent(&parent);
+    o.setLocalScale(c.scale);
+    o.setLocalRotation(c.turn);
+    trigger.center = c.center;
+    trigger.size = c.size;
+    const BoxCollider::World bounds = trigger.world();
+    BoxCollider& body = probedBox(engine, "body", {0.0f, -100.0f, 0.0f}, false);
+    body.body = true;
+    struct Place {
+        Vec3 at;
+        bool touches;
+    } const places[] = {
+        {bounds.hi + Vec3(0.45f), true},  {bounds.lo - Vec3(0.45f), true},
+        {bounds.hi + Vec3(0.55f), false}, {bounds.lo - Vec3(0.55f), false},
+    };
+    for (const Place& place : places) {
+        clearLog();
+        body.gameObject().setPosition(place.at);
+        physicsStep(engine);
+        EXPECT_EQ(probeLabels("contact").size(), place.touches ? 2u : 0u)
+            << place.at.x << "," << place.at.y << "," << place.at.z;
+        body.gameObject().setPosition({0.0f, -100.0f, 0.0f});
+        physicsStep(engine);
+    }
+}
+
+const Quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
+const ReachCase kReaches[] = {
+    {"a plain cube", {0, 0, 20}, Vec3(1), kNoTurn, {0, 0, 0}, Vec3(1), kNoTurn, {0, 0, 0}, Vec3(1)},
+    {"turned and long",
+     {0, 0, 20}, Vec3(1), kNoTurn, {1, 0, 0}, Vec3(1), eulerRotation({0, 35, 0}), {0, 0, 0},
+     {6, 1, 1}},
+    {"its centre far off its place",
+     {0, 0, 20}, Vec3(1), kNoTurn, {0, 0, 0}, Vec3(1), kNoTurn, {0, 0, 6}, Vec3(1)},
+    {"scaled itself", {0, 0, 20}, Vec3(1), kNoTurn, {0, 0, 0}, {1, 1, 5}, kNoTurn, {0, 0, 0},
+     Vec3(1)},
+    {"scaled and turned by its parent",
+     {3, 0, 20}, {1, 1, 4}, eulerRotation({0, 60, 0}), {2, 0, 0}, Vec3(1), kNoTurn, {0, 0, 1},
+     Vec3(1)},
+    // A quaternion of length 2 about x makes a matrix that stretches y and z sevenfold.
+    {"turned by a quaternion of length 2",
+     {0, 0, 20}, Vec3(1), kNoTurn, {0, 0, 0}, Vec3(1), {0.0f, 2.0f, 0.0f, 0.0f}, {0, 0, 0},
+     Vec3(1)},
+    {"its parent turned by a short quaternion",
+     {0, 0, 20}, Vec3(1), {0.0f, 0.0f, 0.5f, 0.0f}, {0, 0, 3}, Vec3(1), kNoTurn, {0, 0, 0},
+     Vec3(1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Triggers, TriggerReachTest, ::testing::ValuesIn(kReaches), CaseName{});
+
 class FlipTest : public EngineTest {
 protected:
     bool hits(const BoxCollider& box) {
