@@ -126,11 +126,11 @@ private:
     std::vector<std::pair<BoxCollider*, BoxCollider*>> scratch_;
     mutable std::vector<BoxCollider*> queue_;   // moved since the last query
     mutable std::vector<BoxCollider*> nearby_;  // a query's candidates
+    std::vector<BoxCollider*> bodies_;          // a step's bodies, in registration order
     // The switched-on triggers, in registration order: few, and moving every frame (a row of
     // turning coins), they are looked at where a physics step needs them rather than placed in
-    // the grid after each move.
+    // the grid after each move, and their boxes made only when a body is near.
     mutable std::vector<BoxCollider*> triggers_;
-    std::vector<BoxCollider*> bodies_;          // a step's bodies, in registration order
     mutable BroadPhase grid_;
     std::uint32_t registered_ = 0;
     RayWatch watch_;
