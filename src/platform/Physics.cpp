@@ -81,6 +81,36 @@ bool usable(const BoxCollider* c) {
     return c->gameObject().activeInHierarchy();
 }
 
+// How far from its object's place a box may reach however the object and its parents are turned:
+// the lengths of its centre and half size (summed over the axes, which bounds them) times as much
+// as each transform on the way to the root may stretch a vector (a turn by a quaternion of
+// squared length n by at most |1 - n| + n, a scale by its largest factor).
+float reachBound(const BoxCollider& c) {
+    float reach = 0.0f;
+    for (int i = 0; i < 3; ++i)
+        reach += std::abs(c.center[i]) + 0.5f * std::abs(c.size[i]);
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+        const Quat& q = o->localRotation();
+        const float n = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+        const Vec3 s = glm::abs(o->localScale());
+        reach *= (std::abs(1.0f - n) + n) * std::max(s.x, std::max(s.y, s.z));
+    }
+    return reach;
+}
+
+// Whether the box may meet the bounds, told from its object's place without making the box: a
+// trigger far from every body is passed at the cost of that place. The margin is far above the
+// rounding of the box's own products; a value not finite passes nothing.
+bool mayMeet(const BoxCollider& c, const Vec3& lo, const Vec3& hi) {
+    constexpr float kMargin = 1e-3f;
+    const Vec3 at = c.gameObject().position();
+    const float room = reachBound(c) * (1.0f + kMargin) +
+                       kMargin * (std::abs(at.x) + std::abs(at.y) + std::abs(at.z) + 1.0f);
+    for (int i = 0; i < 3; ++i)
+        if (at[i] + room < lo[i] || at[i] - room > hi[i]) return false;
+    return true;
+}
+
 void notify(BoxCollider& self, BoxCollider& other) {
     for (const auto& comp : self.gameObject().components())
         if (Behaviour* b = comp->asBehaviour(); b && b->isActiveAndEnabled())
@@ -146,26 +176,59 @@ bool Physics::finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, Ray
     return true;
 }
 
-// Every box the broad phase may not skip, in registration order.
-const std::vector<BoxCollider*>& Physics::near(const Vec3& lo, const Vec3& hi) const {
-    if (!broadPhase_) return colliders_;
-    bringUpToDate();
-    return grid_.gather(lo, hi, nearby_) ? nearby_ : colliders_;
+// The grid's boxes the broad phase may not skip, merged with the switched-on triggers that may
+// meet the body, both in registration order; or every box.
+template <class Each>
+void Physics::forEachNear(const BoxCollider::World& body, Each&& each) const {
+    if (!broadPhase_ || !grid_.gather(body.lo, body.hi, nearby_)) {
+        for (BoxCollider* c : colliders_)
+            each(*c);
+        return;
+    }
+    auto solid = nearby_.begin();
+    for (BoxCollider* trigger : triggers_) {
+        for (; solid != nearby_.end() && (*solid)->grid_.order < trigger->grid_.order; ++solid)
+            each(**solid);
+        if (mayMeet(*trigger, body.lo, body.hi)) each(*trigger);
+    }
+    for (; solid != nearby_.end(); ++solid)
+        each(**solid);
 }
 
 // The boxes that moved or were switched on or off since the last query take their new cells;
-// those switched off leave the grid.
+// those switched off leave the grid. Triggers leave it too: switched on, they join their list,
+// and their boxes are made only when a physics step asks.
 void Physics::bringUpToDate() const {
     for (BoxCollider* c : queue_) {
         c->kept_.queued = false;
-        if (usable(c)) {
+        const bool on = usable(c);
+        if (on && !c->isTrigger) {
+            if (c->kept_.listed) unlist(c);
             const BoxCollider::World& world = c->world();
             grid_.place(*c, c->grid_, world, std::exchange(c->kept_.reshaped, false));
-        } else {
-            grid_.takeOut(c->grid_);
+            continue;
         }
+        if (c->grid_.placed != BroadPhase::kNone) grid_.takeOut(c->grid_);
+        if (on && !c->kept_.listed)
+            list(c);
+        else if (!on && c->kept_.listed)
+            unlist(c);
     }
     queue_.clear();
+}
+
+bool Physics::registeredBefore(const BoxCollider* a, const BoxCollider* b) {
+    return a->grid_.order < b->grid_.order;
+}
+
+void Physics::list(BoxCollider* c) const {
+    triggers_.insert(std::lower_bound(triggers_.begin(), triggers_.end(), c, registeredBefore), c);
+    c->kept_.listed = true;
+}
+
+void Physics::unlist(BoxCollider* c) const {
+    triggers_.erase(std::lower_bound(triggers_.begin(), triggers_.end(), c, registeredBefore));
+    c->kept_.listed = false;
 }
 
 void Physics::detectContacts() {
@@ -173,18 +236,18 @@ void Physics::detectContacts() {
     bodies_.clear();
     for (const BroadPhase::Placed& row : grid_.placed())
         if (row.collider->body) bodies_.push_back(row.collider);
-    std::sort(bodies_.begin(), bodies_.end(), [](const BoxCollider* a, const BoxCollider* b) {
-        return a->grid_.order < b->grid_.order;
-    });
+    for (BoxCollider* trigger : triggers_)
+        if (trigger->body) bodies_.push_back(trigger);
+    std::sort(bodies_.begin(), bodies_.end(), registeredBefore);
     scratch_.clear();
     for (BoxCollider* a : bodies_) {
         const WorldBox& wa = a->world();
-        for (BoxCollider* b : near(wa.lo, wa.hi)) {
-            if (b == a || !(a->isTrigger || b->isTrigger) || !usable(b)) continue;
-            if (b->body && b < a) continue;  // a pair of bodies is seen once
-            const WorldBox& wb = b->world();
-            if (boundsMeet(wa.lo, wa.hi, wb.lo, wb.hi)) scratch_.emplace_back(a, b);
-        }
+        forEachNear(wa, [this, a, &wa](BoxCollider& b) {
+            if (&b == a || !(a->isTrigger || b.isTrigger) || !usable(&b)) return;
+            if (b.body && &b < a) return;  // a pair of bodies is seen once
+            const WorldBox& wb = b.world();
+            if (boundsMeet(wa.lo, wa.hi, wb.lo, wb.hi)) scratch_.emplace_back(a, &b);
+        });
     }
     for (auto& pair : scratch_) {
         const bool known = std::find(touching_.begin(), touching_.end(), pair) != touching_.end();
@@ -210,13 +273,16 @@ void Physics::activationChanged(GameObject& root) {
 }
 
 // A resize seen first by a walk over every box has already been computed: the box's new shape
-// then waits for the grid, which still holds the old one.
+// then waits for the grid, which still holds the old one. A trigger made solid joins the grid (one
+// made a trigger leaves it as it next moves: rays pass it and contacts find it there meanwhile).
 void Physics::noticeResizes() {
     for (const BroadPhase::Placed& row : grid_.placed()) {
         BoxCollider& c = *row.collider;
         const bool resized = !sameBits(c.kept_.center, c.center) || !sameBits(c.kept_.size, c.size);
         if (c.kept_.reshaped || resized) moved(c);
     }
+    for (BoxCollider* trigger : triggers_)
+        if (!trigger->isTrigger) moved(*trigger);
 }
 
 void Physics::add(BoxCollider* c) {
@@ -228,6 +294,7 @@ void Physics::add(BoxCollider* c) {
     makeRoom(queue_, colliders_.size());
     makeRoom(nearby_, colliders_.size());
     makeRoom(bodies_, colliders_.size());
+    makeRoom(triggers_, colliders_.size());
     if (grid_.reserve(colliders_.size()))
         for (BoxCollider* each : colliders_)
             moved(*each);
@@ -240,6 +307,7 @@ void Physics::add(BoxCollider* c) {
 
 void Physics::remove(BoxCollider* c) {
     grid_.takeOut(c->grid_);
+    if (c->kept_.listed) unlist(c);
     if (c->kept_.queued) std::erase(queue_, c);
     c->kept_.queued = false;
     std::erase(c->gameObject().colliders_, c);

@@ -50,6 +50,7 @@ private:
         bool reshaped = true;  // its axes or sizes computed again since the grid last placed it
         bool stale = true;     // its object moved since
         bool queued = false;   // in the physics' list of boxes to bring up to date
+        bool listed = false;   // among the switched-on triggers, kept out of the grid
     };
     mutable Kept kept_;
     BroadPhase::Entry grid_;
@@ -95,8 +96,10 @@ public:
         c.kept_.queued = true;
         queue_.push_back(&c);
     }
-    // Boxes resized between frames (by the console, a test) are found at the frame's start; a
-    // box switched off is looked at again as it is switched on.
+    // Boxes resized between frames (by the console, a test) are found at the frame's start, as
+    // are triggers made solid (triggers are kept out of the grid: rays never hit one, and only
+    // the contacts look at them, once a physics step); a box switched off is looked at again as
+    // it is switched on.
     void noticeResizes();
 
     // Colliders are registered by the engine as objects come and go.
@@ -110,8 +113,13 @@ private:
                      NearestHit<BoxCollider>& nearest);
     static bool finish(const Ray& ray, const NearestHit<BoxCollider>& nearest, RaycastHit& hit);
 
+    static bool registeredBefore(const BoxCollider* a, const BoxCollider* b);
     void bringUpToDate() const;
-    const std::vector<BoxCollider*>& near(const Vec3& lo, const Vec3& hi) const;
+    void list(BoxCollider* c) const;
+    void unlist(BoxCollider* c) const;
+    // Calls each on every box the body may touch, in registration order.
+    template <class Each>
+    void forEachNear(const BoxCollider::World& body, Each&& each) const;
 
     std::vector<BoxCollider*> colliders_;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> touching_;
@@ -119,6 +127,10 @@ private:
     mutable std::vector<BoxCollider*> queue_;   // moved since the last query
     mutable std::vector<BoxCollider*> nearby_;  // a query's candidates
     std::vector<BoxCollider*> bodies_;          // a step's bodies, in registration order
+    // The switched-on triggers, in registration order: few, and moving every frame (a row of
+    // turning coins), they are looked at where a physics step needs them rather than placed in
+    // the grid after each move, and their boxes made only when a body is near.
+    mutable std::vector<BoxCollider*> triggers_;
     mutable BroadPhase grid_;
     std::uint32_t registered_ = 0;
     RayWatch watch_;
