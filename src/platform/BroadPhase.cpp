@@ -90,10 +90,13 @@ bool BroadPhase::reserve(std::size_t boxes) {
     return true;
 }
 
-inline bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells) {
+inline bool BroadPhase::inRange(const Vec3& lo, const Vec3& hi) {
     // Written so that a NaN fails too.
-    if (!(lo.x >= -kFarthest && hi.x <= kFarthest && lo.z >= -kFarthest && hi.z <= kFarthest))
-        return false;
+    return lo.x >= -kFarthest && hi.x <= kFarthest && lo.z >= -kFarthest && hi.z <= kFarthest;
+}
+
+inline bool BroadPhase::cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells) {
+    if (!inRange(lo, hi)) return false;
     cells.x0 = cellOf(lo.x, kInverseWidth[level]);
     cells.x1 = cellOf(hi.x, kInverseWidth[level]);
     cells.z0 = cellOf(lo.z, kInverseLength[level]);
@@ -451,7 +454,14 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
             q = {0, -1, 0, -1};
             continue;
         }
-        if (!cellsOf(level, lo, hi, q)) return false;
+        if (!inRange(lo, hi)) return false;
+        q.x0 = cellOf(lo.x, kInverseWidth[level]);
+        q.x1 = cellOf(hi.x, kInverseWidth[level]);
+        q.z1 = cellOf(hi.z, kInverseLength[level]);
+        // The row of the low end is asked only of a region upside down along z: in any other,
+        // it is at most the high end's, the rounded product and the floor keeping their order.
+        if (!(q.x0 <= q.x1 && (lo.z <= hi.z || cellOf(lo.z, kInverseLength[level]) <= q.z1)))
+            return false;
         q.z0 = lowestRow(level, lo.z);
         if (q.count() > kMostQueryCells) return false;
     }

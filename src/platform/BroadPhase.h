@@ -136,6 +136,7 @@ private:
                                       float farthest) const;
     };
 
+    static bool inRange(const Vec3& lo, const Vec3& hi);
     static bool cellsOf(int level, const Vec3& lo, const Vec3& hi, Cells& cells);
     bool queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells)[kLevels]) const;
     int lowestRow(int level, float z) const;
