@@ -2,6 +2,7 @@
 // in its own space (after setPosition) leaves it, to the bit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -11,8 +12,14 @@
 namespace varno::test {
 namespace {
 
-bool sameMemory(const Vec3& a, const Vec3& b) {
-    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+// Bit for bit, but a NaN matches any NaN: which operand's NaN a product passes on depends on the
+// order the compiler puts a commutative product's operands in, which no caller can rely on.
+bool sameOrBothNaN(const Vec3& a, const Vec3& b) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::isnan(a[i]) && std::isnan(b[i])) continue;
+        if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0) return false;
+    }
+    return true;
 }
 
 // Rotations and steps where turning the step by the identity would change its bits (-0, infinity,
@@ -55,7 +62,7 @@ TEST(AlongForwardTest, AdvancedAsTranslateInItsOwnSpace) {
                             advance(moved, distance);
                         }
                         reference.translate(Vec3(0.0f, 0.0f, distance), Space::Self);
-                        EXPECT_TRUE(sameMemory(moved.localPosition(), reference.localPosition()))
+                        EXPECT_TRUE(sameOrBothNaN(moved.localPosition(), reference.localPosition()))
                             << (under ? "child" : "root") << (placed ? ", placed" : "")
                             << ", rotation " << r.w << " " << r.x << " " << r.y << " " << r.z
                             << ", distance " << distance << ", at " << at.x << " " << at.y << " "
