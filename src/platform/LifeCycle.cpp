@@ -22,6 +22,12 @@ std::size_t countMarks(std::uint64_t x) {
     x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
     return static_cast<std::size_t>((x * 0x0101010101010101u) >> 56);
 }
+
+// How many steps of the walk over the updates ahead a behaviour, and then its object, are asked
+// of memory.
+constexpr std::ptrdiff_t kFetchBehaviourAhead = 8;
+constexpr std::ptrdiff_t kFetchObjectAhead = 4;
+constexpr std::size_t kCacheLine = 64;
 }  // namespace
 
 LifeCycle::LifeCycle(Physics& physics, Scheduler& scheduler)
@@ -303,10 +309,22 @@ void LifeCycle::runUpdates() {
         from = updateFrom(from);
 }
 
+// A big scene's behaviours and objects lie all over the heap, and most updates are short: the walk
+// would wait on memory more than it computes, so those a few steps on are fetched early (the
+// behaviour first, as its object is only known once it has come). A fetch changes nothing else.
+void LifeCycle::fetchAhead(Behaviour* const* at, Behaviour* const* end) {
+    if (end - at > kFetchBehaviourAhead) __builtin_prefetch(at[kFetchBehaviourAhead]);
+    if (end - at <= kFetchObjectAhead) return;
+    const char* object = reinterpret_cast<const char*>(at[kFetchObjectAhead]->gameObject_);
+    __builtin_prefetch(object);
+    __builtin_prefetch(object + kCacheLine);
+}
+
 std::size_t LifeCycle::updateFrom(std::size_t from) {
     const std::uint64_t changes = updateChanges_;
     Behaviour* const* const end = updates_.data() + updates_.size();
     for (Behaviour* const* at = updates_.data() + from; at != end; ++at) {
+        fetchAhead(at, end);
         Behaviour& b = **at;
         const std::size_t slot = b.slot_;
         b.update();

@@ -103,6 +103,7 @@ private:
     // Steps the listed behaviours from `from` on, until a step changes the list: where to go on
     // then, or past the end.
     std::size_t updateFrom(std::size_t from);
+    static void fetchAhead(Behaviour* const* at, Behaviour* const* end);
     // Calls step on each marked behaviour of `kind`, in creation order, as the marks stand when
     // its turn comes: one a step switches on or off is seen or skipped. Those made during the
     // walk wait for the next one.
