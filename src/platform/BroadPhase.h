@@ -150,6 +150,8 @@ private:
     void fill(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
     void repoint(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
     void unlink(Entry& entry, std::uint32_t link);
+    void absorbNext(std::uint32_t bucket, std::uint32_t chunk);
+    void release(std::uint32_t chunk);
     void unlinkAll(Entry& entry);
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);
