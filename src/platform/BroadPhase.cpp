@@ -339,18 +339,38 @@ inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool 
     return bits & ((1u << used) - 1u);
 }
 
-// A chunk left empty goes back to the store.
+// A chunk left empty goes back to the store; one with room for the next chunk's records takes
+// them, so that boxes leaving from the middle of a crowd leave no chain of part-full chunks, each
+// a ray has to look at.
 void BroadPhase::unlink(Entry& entry, std::uint32_t n) {
     const Entry::Link l = entry.links[n];
     fill(l.bucket, l.chunk, l.slot);
     Chunk& chunk = chunks_[l.chunk];
-    if (chunk.used > 0) return;
-    std::uint32_t* at = &heads_[l.bucket];
-    while (*at != l.chunk)
-        at = &chunks_[*at].next;
-    *at = chunk.next;
-    chunk.next = freeChunks_;
-    freeChunks_ = l.chunk;
+    if (chunk.used == 0) {
+        std::uint32_t* at = &heads_[l.bucket];
+        while (*at != l.chunk)
+            at = &chunks_[*at].next;
+        *at = chunk.next;
+        release(l.chunk);
+    } else if (chunk.next != kNone && chunk.used + chunks_[chunk.next].used <= kChunkRecords) {
+        absorbNext(l.bucket, l.chunk);
+    }
+}
+
+// The next chunk's records join this one, which keeps its place in the chain: the two were
+// neighbours along z.
+void BroadPhase::absorbNext(std::uint32_t b, std::uint32_t c) {
+    const std::uint32_t next = chunks_[c].next;
+    const Chunk& from = chunks_[next];
+    for (std::uint32_t i = 0; i < from.used; ++i)
+        append(b, c, from, i);
+    chunks_[c].next = from.next;
+    release(next);
+}
+
+void BroadPhase::release(std::uint32_t c) {
+    chunks_[c].next = freeChunks_;
+    freeChunks_ = c;
 }
 
 void BroadPhase::unlinkAll(Entry& entry) {

@@ -81,7 +81,7 @@ public:
 private:
     static constexpr int kLevels = 2;
     static constexpr int kChunkRecords = 8;
-    static constexpr std::uint32_t kFewRecords = 4;  // a chunk of more has them tested side by side
+    static constexpr std::uint32_t kFewRecords = 2;  // a chunk of more has them tested side by side
     struct Cells {
         int x0, x1, z0, z1;
         long long count() const { return (x1 - x0 + 1LL) * (z1 - z0 + 1LL); }
@@ -150,6 +150,8 @@ private:
     void fill(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
     void repoint(std::uint32_t bucket, std::uint32_t chunk, std::uint32_t slot);
     void unlink(Entry& entry, std::uint32_t link);
+    void absorbNext(std::uint32_t bucket, std::uint32_t chunk);
+    void release(std::uint32_t chunk);
     void unlinkAll(Entry& entry);
     std::uint32_t newChunk();
     void addRow(BoxCollider& box, Entry& entry);

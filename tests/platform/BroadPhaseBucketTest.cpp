@@ -2,7 +2,7 @@
 // many boxes its bucket holds (a chunk part full, exactly full, one over, two full) and after
 // boxes leave from the middle of it, from its newest chunk and from its oldest, and come back;
 // and however the boxes arrive along the road (each before all others, or in no order), swap
-// places along it and leave from the middle of it.
+// places along it and leave from the middle of it, those left moving after.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,6 +131,35 @@ TEST_P(BroadPhaseBucketOrderTest, AnswersAsEveryBoxHoweverBoxesArriveAndMoveAlon
         setActive({i}, true);
     expectSameAnswers();
     step();
+    expectSameAnswers();
+}
+
+// Boxes leaving from the middle of a crowded cell leave chunks that their neighbours take in:
+// the boxes left, moving after, find their records where those went.
+TEST_P(BroadPhaseBucketOrderTest, AnswersAsEveryBoxWhenTheRestMoveAfterBoxesLeave) {
+    const auto [count, arrival] = GetParam();
+    std::vector<int> spots(static_cast<std::size_t>(count));
+    std::iota(spots.begin(), spots.end(), 0);
+    if (arrival == Arrival::Backward)
+        std::reverse(spots.begin(), spots.end());
+    else
+        std::shuffle(spots.begin(), spots.end(), std::mt19937(static_cast<unsigned>(count)));
+    fill(spots);
+    std::vector<bool> left(boxes.size(), false);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (spots[i] < count / 2 || spots[i] % 3 == 0) left[i] = true;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (left[i]) setActive({static_cast<int>(i)}, false);
+    expectSameAnswers();
+    // Each box still there moves to the spot of one that left nearer the road's start, still in
+    // the same cell.
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (!left[i]) boxes[i]->gameObject().setLocalPosition(spot(spots[i] - count / 2));
+    EXPECT_GT(expectSameAnswers(), 0) << count << " boxes should be met";
+    step();
+    expectSameAnswers();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (left[i]) setActive({static_cast<int>(i)}, true);
     expectSameAnswers();
 }
 
