@@ -100,17 +100,24 @@ enum class Arrival { Backward, Shuffled };
 
 class BroadPhaseBucketOrderTest : public CrowdedCellTest,
                                   public ::testing::WithParamInterface<std::tuple<int, Arrival>> {
+protected:
+    // The cell's boxes arrive at their spots backward or shuffled: which spot each box took.
+    std::vector<int> arrive() {
+        const auto [count, arrival] = GetParam();
+        std::vector<int> spots(static_cast<std::size_t>(count));
+        std::iota(spots.begin(), spots.end(), 0);
+        if (arrival == Arrival::Backward)
+            std::reverse(spots.begin(), spots.end());
+        else
+            std::shuffle(spots.begin(), spots.end(), std::mt19937(static_cast<unsigned>(count)));
+        fill(spots);
+        return spots;
+    }
 };
 
 TEST_P(BroadPhaseBucketOrderTest, AnswersAsEveryBoxHoweverBoxesArriveAndMoveAlongTheRoad) {
-    const auto [count, arrival] = GetParam();
-    std::vector<int> spots(static_cast<std::size_t>(count));
-    std::iota(spots.begin(), spots.end(), 0);
-    if (arrival == Arrival::Backward)
-        std::reverse(spots.begin(), spots.end());
-    else
-        std::shuffle(spots.begin(), spots.end(), std::mt19937(static_cast<unsigned>(count)));
-    fill(spots);
+    const int count = std::get<0>(GetParam());
+    const std::vector<int> spots = arrive();
     EXPECT_GT(expectSameAnswers(), 0) << count << " boxes should be met";
     // Each box takes the spot half the lattice along from its own, still in the same cell.
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -137,14 +144,8 @@ TEST_P(BroadPhaseBucketOrderTest, AnswersAsEveryBoxHoweverBoxesArriveAndMoveAlon
 // Boxes leaving from the middle of a crowded cell leave chunks that their neighbours take in:
 // the boxes left, moving after, find their records where those went.
 TEST_P(BroadPhaseBucketOrderTest, AnswersAsEveryBoxWhenTheRestMoveAfterBoxesLeave) {
-    const auto [count, arrival] = GetParam();
-    std::vector<int> spots(static_cast<std::size_t>(count));
-    std::iota(spots.begin(), spots.end(), 0);
-    if (arrival == Arrival::Backward)
-        std::reverse(spots.begin(), spots.end());
-    else
-        std::shuffle(spots.begin(), spots.end(), std::mt19937(static_cast<unsigned>(count)));
-    fill(spots);
+    const int count = std::get<0>(GetParam());
+    const std::vector<int> spots = arrive();
     std::vector<bool> left(boxes.size(), false);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (spots[i] < count / 2 || spots[i] % 3 == 0) left[i] = true;
