@@ -92,6 +92,9 @@ TEST(SlideYawTest, TheSquaredLengthIsTheDot) {
         Quat(0.0f, 0.0f, 0.0f, 0.0f),        Quat(1.0f, -1e-20f, -0.0f, 1e-40f),
         Quat(kInf, 1e-20f, 0.0f, 0.0f),      Quat(1.0f, kNaN, 1e-20f, 0.0f),
         Quat(kNaN, 1.0f, 1e-20f, 0.0f),      Quat(2.0f, 0.3f, -0.5f, 1e-30f),
+        // A tiny square that does change the sum: all parts small, or a pair that sums to a tie
+        // beside 1 but for its smaller square.
+        Quat(0x1p-60f, 0x1p-64f, 0.0f, 0.0f), Quat(1.0f, 0.0f, 0x1p-12f, 0x1p-16f),
     };
     std::uint32_t seed = 12345;
     const auto next = [&seed] {
