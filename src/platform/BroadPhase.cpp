@@ -556,8 +556,12 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     Cells cells[kLevels]{};
     if (!queryCells(ray.lo, ray.hi, cells)) return false;
     Vec3 inverse(0.0f);
+    // A ray along an axis needs no division: the reciprocal of 1 or -1 is itself.
     for (int i = 0; i < 3; ++i)
-        if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
+        if (std::abs(ray.dir[i]) == 1.0f)
+            inverse[i] = ray.dir[i];
+        else if (ray.dir[i] != 0.0f)
+            inverse[i] = 1.0f / ray.dir[i];
     const bool descending = inverse.z < 0.0f;
     // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
     // rounding of the cell a box was put in and of the level's longest box: the row's low side
