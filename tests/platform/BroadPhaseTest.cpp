@@ -159,11 +159,12 @@ INSTANTIATE_TEST_SUITE_P(Changes, BroadPhaseChangeTest, ::testing::ValuesIn(kCha
 // a few rays between changes, as the behaviours cast them mid-frame.
 // Rows a whole table of buckets apart share their buckets (the least table, for a few boxes, has
 // 4096 and a row is 4 m long): each cell's boxes answer only the rays that cross that cell, those
-// sharing the bucket lying in the same lane, the next one or none, some moving from cell to cell.
+// sharing the bucket lying in the same lane, the next one or none, more than a chunk holds, some
+// moving from cell to cell.
 TEST_F(BroadPhaseTest, CellsSharingABucketAnswerApart) {
     constexpr float kTableLength = 4096 * 4.0f;
     std::vector<BoxCollider*> boxes;
-    for (int copy = 0; copy < 3; ++copy)
+    for (int copy = 0; copy < 12; ++copy)
         for (int lane = 0; lane < 3; ++lane)
             boxes.push_back(&box({-1.4f + 1.4f * static_cast<float>(lane), 0.3f,
                                   10.0f + 2.0f * static_cast<float>(lane) +
