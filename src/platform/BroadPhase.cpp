@@ -14,8 +14,11 @@ namespace {
 constexpr float kInverseWidth[] = {1.0f / 1.4f, 1.0f / 32.0f};
 constexpr float kCellLength[] = {4.0f, 32.0f};
 constexpr float kInverseLength[] = {1.0f / kCellLength[0], 1.0f / kCellLength[1]};
-// The fine table is sized by the boxes; the coarse one holds only the road's slabs.
+// The fine table is sized by the boxes; the coarse one holds only the road's slabs. A box has a
+// record in one or two cells: with four buckets a box, few cells share one, and a ray meets few
+// records of cells it does not cross.
 constexpr std::size_t kLeastBuckets = 4096;
+constexpr std::size_t kBucketsPerBox = 4;
 constexpr std::size_t kCoarseBuckets = 256;
 // Chunks for a crowd of boxes, each over a few cells: enough for the road's traffic from the
 // start, so that only a denser crowd than any before makes the store grow.
@@ -68,7 +71,7 @@ bool BroadPhase::reserve(std::size_t boxes) {
     makeRoom(found_, boxes);
     makeRoom(placed_, boxes);
     makeRoom(chunks_, boxes * kChunksPerBox);
-    const std::size_t fine = std::bit_ceil(std::max(kLeastBuckets, boxes));
+    const std::size_t fine = std::bit_ceil(std::max(kLeastBuckets, boxes * kBucketsPerBox));
     if (fine - 1 == mask_[0]) return false;
     for (const Placed& row : placed_) {
         Entry& e = row.collider->grid_;
@@ -556,8 +559,12 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
     Cells cells[kLevels]{};
     if (!queryCells(ray.lo, ray.hi, cells)) return false;
     Vec3 inverse(0.0f);
+    // A ray along an axis needs no division: the reciprocal of 1 or -1 is itself.
     for (int i = 0; i < 3; ++i)
-        if (ray.dir[i] != 0.0f) inverse[i] = 1.0f / ray.dir[i];
+        if (std::abs(ray.dir[i]) == 1.0f)
+            inverse[i] = ray.dir[i];
+        else if (ray.dir[i] != 0.0f)
+            inverse[i] = 1.0f / ray.dir[i];
     const bool descending = inverse.z < 0.0f;
     // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
     // rounding of the cell a box was put in and of the level's longest box: the row's low side

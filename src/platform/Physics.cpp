@@ -145,10 +145,13 @@ bool Physics::raycastEveryBox(const Vec3& origin, const Vec3& direction, float m
 }
 
 bool Physics::makeRay(const Vec3& origin, const Vec3& direction, float maxDistance, Ray& ray) {
-    const float len = glm::length(direction);
+    // Most sensors look along a unit direction: its length is 1 and the division keeps every bit,
+    // so the root and the division, which every later step of the ray waits for, are not done.
+    const float squared = glm::dot(direction, direction);
+    const float len = squared == 1.0f ? 1.0f : std::sqrt(squared);
     if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
     ray.origin = origin;
-    ray.dir = direction / len;
+    ray.dir = squared == 1.0f ? direction : direction / len;
     ray.length = maxDistance;
     const Vec3 end = origin + ray.dir * maxDistance;
     ray.lo = glm::min(origin, end);

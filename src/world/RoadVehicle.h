@@ -1,6 +1,7 @@
 #pragma once
 // What traffic and police cars share: the kill credit to the player, the pooled blast of
 // Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,14 +56,38 @@ inline Quat slideYaw(float degrees) {
     return eulerRotation(Vec3(0.0f, degrees, 0.0f));
 }
 
+// The rotation's squared length as glm::dot works it out, to the bit. On the way back upright a
+// lean spends hundreds of frames with a part so small that its square falls below the least normal
+// float, which the processor works out many times slower than any other product. Beside a part of a
+// quarter or more, as in any rotation near unit length, such a square changes no bit of the sum, so
+// the part is taken as zero there.
+inline float squaredLength(const Quat& q) {
+    const float largest =
+        std::max(std::max(std::abs(q.w), std::abs(q.x)), std::max(std::abs(q.y), std::abs(q.z)));
+    if (!(largest >= 0.25f)) return glm::dot(q, q);
+    const auto part = [](float c) { return std::abs(c) < 0x1p-63f ? 0.0f : c; };
+    const float w = part(q.w), x = part(q.x), y = part(q.y), z = part(q.z);
+    return (w * w + x * x) + (y * y + z * z);
+}
+
+// glm::normalize of a rotation whose squared length is known.
+inline Quat normalised(const Quat& q, float squared) {
+    const float length = std::sqrt(squared);
+    if (length <= 0.0f) return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const float oneOverLength = 1.0f / length;
+    return Quat(q.w * oneOverLength, q.x * oneOverLength, q.y * oneOverLength,
+                q.z * oneOverLength);
+}
+
 // The body's step a fifth of the way from `now` toward `target`, normalised. A blend whose squared
 // length comes out as exactly 1 is its own normal (the root and the reciprocal are both 1, and a
 // product with 1 keeps every bit), so the root and the division are not done for it: the long
 // return to upright after a slide runs at length 1 for hundreds of frames.
 inline Quat tiltToward(const Quat& now, const Quat& target) {
     const Quat blend = glm::lerp(now, target, 0.2f);
-    if (glm::dot(blend, blend) == 1.0f) return blend;
-    return glm::normalize(blend);
+    const float squared = squaredLength(blend);
+    if (squared == 1.0f) return blend;
+    return normalised(blend, squared);
 }
 
 // Each test sees the current position p, independently and in this order; a vehicle already

@@ -157,6 +157,38 @@ INSTANTIATE_TEST_SUITE_P(Changes, BroadPhaseChangeTest, ::testing::ValuesIn(kCha
 
 // Seeded shuffles of a busy road, frame after frame: every change the game makes, at random, and
 // a few rays between changes, as the behaviours cast them mid-frame.
+// Rows a whole table of buckets apart share their buckets (the least table, for a few boxes, has
+// 4096 and a row is 4 m long): each cell's boxes answer only the rays that cross that cell, those
+// sharing the bucket lying in the same lane, the next one or none, more than a chunk holds, some
+// moving from cell to cell.
+TEST_F(BroadPhaseTest, CellsSharingABucketAnswerApart) {
+    constexpr float kTableLength = 4096 * 4.0f;
+    std::vector<BoxCollider*> boxes;
+    for (int copy = 0; copy < 12; ++copy)
+        for (int lane = 0; lane < 3; ++lane)
+            boxes.push_back(&box({-1.4f + 1.4f * static_cast<float>(lane), 0.3f,
+                                  10.0f + 2.0f * static_cast<float>(lane) +
+                                      kTableLength * static_cast<float>(copy)},
+                                 {1.0f, 1.0f, 3.0f}));
+    const auto raysNearEach = [&] {
+        for (BoxCollider* b : boxes) {
+            const Vec3 at = b->gameObject().position();
+            for (const float dz : {-12.0f, -5.0f, 0.0f, 3.0f})
+                for (const float dx : {-1.4f, 0.0f, 1.4f}) {
+                    expectSameAnswer(engine.physics(), at + Vec3(dx, 0.0f, dz), {0, 0, 1}, 30.0f);
+                    expectSameAnswer(engine.physics(), at + Vec3(dx, 0.0f, dz), {0, 0, -1}, 30.0f);
+                }
+        }
+    };
+    raysNearEach();
+    for (int frame = 0; frame < 12; ++frame) {
+        for (std::size_t i = 0; i < boxes.size(); i += 2)
+            boxes[i]->gameObject().translate({0.0f, 0.0f, 1.3f});
+        step();
+        raysNearEach();
+    }
+}
+
 TEST_F(BroadPhaseTest, SeededShufflesAnswerAsEveryBox) {
     std::minstd_rand rng(11);
     std::uniform_real_distribution<float> lane(-3.0f, 3.0f), depth(-10.0f, 110.0f), unit(0, 1);
