@@ -42,16 +42,18 @@ inline const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, 0.0f, 0
                                                 eulerRotation(Vec3(0.0f, 6.0f, 0.0f)),
                                                 eulerRotation(Vec3(0.0f, -6.0f, 0.0f))};
 
+// slideToward's three angles, in kSlideTurns' order.
+inline constexpr std::array<float, 3> kSlideAngles = {0.0f, 6.0f, -6.0f};
+
 // One of slideToward's three angles turned as eulerRotation turns it; null for any other angle
-// (-0 included).
-// The three compares are made together and the turn read by its place: which of the three a
-// vehicle asks for follows its slide, which no predictor foresees.
+// (-0 included). Which of the three a vehicle asks for follows its slide, which no predictor
+// foresees: the place is worked out from the bits, and the one test left (is it that angle?)
+// always passes on the road.
 inline const Quat* madeSlideYaw(float degrees) {
-    const bool upright = sameFloatBits(degrees, 0.0f);
-    const bool right = sameFloatBits(degrees, 6.0f);
-    const bool left = sameFloatBits(degrees, -6.0f);
-    if (!(upright | right | left)) return nullptr;
-    return &kSlideTurns[static_cast<int>(right) + 2 * static_cast<int>(left)];
+    const int at = static_cast<int>(sameFloatBits(degrees, 6.0f)) +
+                   2 * static_cast<int>(sameFloatBits(degrees, -6.0f));
+    if (!sameFloatBits(degrees, kSlideAngles[at])) return nullptr;
+    return &kSlideTurns[at];
 }
 
 // The body's yaw of that many degrees, as eulerRotation turns it. Inline, so that a made turn is
