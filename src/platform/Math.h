@@ -78,13 +78,31 @@ inline bool sameFloatBits(float a, float b) {
     return compat::bitCast<std::uint32_t>(a) == compat::bitCast<std::uint32_t>(b);
 }
 
+// a when c holds, else b, with the very bits of the one picked (a NaN's payload, a zero's sign),
+// chosen without a branch: where the choice follows data no predictor foresees (which side of its
+// lane a car is on), both sides are worked out and one kept, which costs less than a miss. The
+// compilers keep a float select as a branch, so the choice is made on the bits.
+inline float pick(bool c, float a, float b) {
+    const std::uint32_t keepA = 0u - static_cast<std::uint32_t>(c);
+    const std::uint32_t bits = (compat::bitCast<std::uint32_t>(a) & keepA) |
+                               (compat::bitCast<std::uint32_t>(b) & ~keepA);
+    return compat::bitCast<float>(bits);
+}
+
+// The floats' differences are gathered and tested once: a test per float is a branch per float,
+// and where the answer changes from one caller to the next (a body leaning or at rest) each of
+// them may miss.
+inline std::uint32_t floatBitsDiffer(float a, float b) {
+    return compat::bitCast<std::uint32_t>(a) ^ compat::bitCast<std::uint32_t>(b);
+}
+
 inline bool sameFloatBits(const Vec3& a, const Vec3& b) {
-    return sameFloatBits(a.x, b.x) && sameFloatBits(a.y, b.y) && sameFloatBits(a.z, b.z);
+    return (floatBitsDiffer(a.x, b.x) | floatBitsDiffer(a.y, b.y) | floatBitsDiffer(a.z, b.z)) == 0;
 }
 
 inline bool sameFloatBits(const Quat& a, const Quat& b) {
-    return sameFloatBits(a.x, b.x) && sameFloatBits(a.y, b.y) && sameFloatBits(a.z, b.z) &&
-           sameFloatBits(a.w, b.w);
+    return (floatBitsDiffer(a.x, b.x) | floatBitsDiffer(a.y, b.y) | floatBitsDiffer(a.z, b.z) |
+            floatBitsDiffer(a.w, b.w)) == 0;
 }
 
 // eulerRotation of an angle about axis 0, 1 or 2 (the others zero), remembered for the last

@@ -27,11 +27,14 @@ void explode(GameObject& vehicle, TrafficGenerator* trafic, bool noblast);
 
 // Lateral motion toward finalPos at sidespeed, with no snapping: a vehicle comes to rest
 // anywhere within 0.1 of its target. Returns the body's yaw target: +6, -6 or 0 degrees.
+// Whether a vehicle slides, and which way, changes from one vehicle to the next: the step is
+// worked out either way and picked, as the branches would have left it.
 inline float slideToward(float& pos, float finalPos, float sidespeed, float dt) {
-    if (std::abs(finalPos - pos) <= 0.1f) return 0.0f;
+    const bool resting = std::abs(finalPos - pos) <= 0.1f;
     const bool right = finalPos > pos;
-    pos += right ? sidespeed * dt : -sidespeed * dt;
-    return right ? 6.0f : -6.0f;
+    const float slid = pos + pick(right, sidespeed * dt, -sidespeed * dt);
+    pos = pick(resting, pos, slid);
+    return pick(resting, 0.0f, pick(right, 6.0f, -6.0f));
 }
 
 // slideToward's three angles, turned once before the game starts: asked every frame by every
@@ -40,13 +43,18 @@ inline const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, 0.0f, 0
                                                 eulerRotation(Vec3(0.0f, 6.0f, 0.0f)),
                                                 eulerRotation(Vec3(0.0f, -6.0f, 0.0f))};
 
+// slideToward's three angles, in kSlideTurns' order.
+inline constexpr std::array<float, 3> kSlideAngles = {0.0f, 6.0f, -6.0f};
+
 // One of slideToward's three angles turned as eulerRotation turns it; null for any other angle
-// (-0 included).
+// (-0 included). Which of the three a vehicle asks for follows its slide, which no predictor
+// foresees: the place is worked out from the bits, and the one test left (is it that angle?)
+// always passes on the road.
 inline const Quat* madeSlideYaw(float degrees) {
-    if (sameFloatBits(degrees, 0.0f)) return &kSlideTurns[0];
-    if (sameFloatBits(degrees, 6.0f)) return &kSlideTurns[1];
-    if (sameFloatBits(degrees, -6.0f)) return &kSlideTurns[2];
-    return nullptr;
+    const int at = static_cast<int>(sameFloatBits(degrees, 6.0f)) +
+                   2 * static_cast<int>(sameFloatBits(degrees, -6.0f));
+    if (!sameFloatBits(degrees, kSlideAngles[at])) return nullptr;
+    return &kSlideTurns[at];
 }
 
 // The body's yaw of that many degrees, as eulerRotation turns it. Inline, so that a made turn is
@@ -92,7 +100,9 @@ inline Quat tiltToward(const Quat& now, const Quat& target) {
 
 // Each test sees the current position p, independently and in this order; a vehicle already
 // destroyed by one is still subject to the later ones. `behind` is the depth past which the
-// vehicle is recycled without a blast or credit.
+// vehicle is recycled without a blast or credit. A power's flag is asked before the depth: off
+// for most of a drive, it settles the test the same way frame after frame, where the depth of
+// one vehicle says nothing of the next's.
 template <class Vehicle>
 void testEdgesAndPowers(Vehicle& v, float behind, const Vec3& p) {
     CarMovement* car = v.car;
@@ -104,13 +114,13 @@ void testEdgesAndPowers(Vehicle& v, float behind, const Vec3& p) {
         creditKill(car);
         v.Destroy();
     }
-    if (car && p.z < -4.0f && car->missionjeton) {
+    if (car && car->missionjeton && p.z < -4.0f) {
         creditKill(car);
         v.Destroy();
     }
     // The shot removes the vehicle before it can meet the car, so the shot itself counts the
     // tank's kill.
-    if (car && p.z < 15.0f && car->missiontankon && v.finalPos == car->curpos) {
+    if (car && car->missiontankon && p.z < 15.0f && v.finalPos == car->curpos) {
         car->tankexp();
         car->missiontankkill += 1;
         creditKill(car);

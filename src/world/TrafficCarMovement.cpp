@@ -51,7 +51,8 @@ void TrafficCarMovement::update() {
 
     const Vec3 at(pos, 0.1f, self.position().z);
 
-    speed += speed > finalSpeed ? -2.0f * dt : 2.0f * dt;
+    const float step = pick(speed > finalSpeed, -2.0f, 2.0f) * dt;
+    speed += step;
 
     placeAndAdvance(self, at, relSpeed * dt);
 
@@ -64,7 +65,10 @@ void TrafficCarMovement::update() {
 
 void TrafficCarMovement::tiltBody(GameObject& body) {
     const Quat& now = body.localRotation();
-    if (resting_ && sameBits(restingYaw_, newAngle) && sameBits(restingTilt_, now)) return;
+    // Resting or not differs from one vehicle to the next: one test of the three together.
+    const bool sameYaw = sameBits(restingYaw_, newAngle);
+    const bool sameTilt = sameBits(restingTilt_, now);
+    if (resting_ & sameYaw & sameTilt) return;
     const Quat next = tiltToward(now, slideYaw(newAngle));
     resting_ = sameFloatBits(next, now);
     restingTilt_ = next;

@@ -19,6 +19,21 @@ TEST_F(PoliceCarTest, ChaseSpeedFollowsThePlayerOutsideTheMinusEightBand) {
     }
 }
 
+// Between -8 and 0, where its target holds, a police car gains 10 a second below its target and
+// loses 10 above it; at its target it still gains.
+TEST_F(PoliceCarTest, SpeedStepsTowardItsTargetAndPastItFromBelow) {
+    struct Case {
+        float speed, expected;
+    } cases[] = {{7.0f, 9.5f}, {8.0f, 10.5f}, {9.0f, 6.5f}};
+    for (const Case& c : cases) {
+        PoliceCar& p = police(0, 2.8f, -4.0f, c.speed);
+        p.finalSpeed = 8.0f;
+        step(1, 0.25f);
+        EXPECT_EQ(p.speed, c.expected) << "from " << c.speed;
+        p.gameObject().setActive(false);
+    }
+}
+
 TEST_F(PoliceCarTest, AheadOfThePlayerItTakesThePlayersLaneAtMostOnceASecond) {
     car->curpos = 1.4f;
     PoliceCar& p = police(0, 2.8f, 40.0f, 15.0f);

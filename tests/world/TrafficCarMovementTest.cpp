@@ -20,6 +20,21 @@ TEST_F(TrafficCarTest, SlowerCarComesTowardThePlayerFasterOneDrawsAway) {
     }
 }
 
+// Below its target speed a car gains 2 a second, above it loses 2, and at its target it still
+// gains: the step is never skipped.
+TEST_F(TrafficCarTest, SpeedStepsTowardItsTargetAndPastItFromBelow) {
+    struct Case {
+        float speed, expected;
+    } cases[] = {{7.5f, 8.0f}, {8.0f, 8.5f}, {9.0f, 8.5f}};
+    for (const Case& c : cases) {
+        TrafficCarMovement& t = traffic(0, 2.8f, 40.0f, c.speed);
+        t.finalSpeed = 8.0f;
+        step(1, 0.25f);
+        EXPECT_EQ(t.speed, c.expected) << "from " << c.speed;
+        t.gameObject().setActive(false);
+    }
+}
+
 TEST_F(TrafficCarTest, PushedOffTheRoadIsAKillWithAnExplosion) {
     TrafficCarMovement& t = traffic(0, 1.4f, 30.0f, 20.0f);
     t.finalPos = 4.2f;
