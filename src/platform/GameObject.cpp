@@ -163,28 +163,11 @@ void GameObject::setLocalScale(const Vec3& s) {
 void GameObject::goStale(Stale how) {
     const bool told = stale_ != Stale::None;
     stale_ = how;
-    if (!told) forEachCollider([this](BoxCollider& c) { engine_->physics().moved(c); });
+    if (!told)
+        for (BoxCollider* c : colliders_)
+            engine_->physics().moved(*c);
     for (GameObject* c : children_)
         c->moved(how);
-}
-
-void GameObject::addCollider(BoxCollider& c) {
-    if (!collider_) {
-        collider_ = &c;
-        return;
-    }
-    if (!moreColliders_) moreColliders_ = std::make_unique<std::vector<BoxCollider*>>();
-    moreColliders_->push_back(&c);
-}
-
-// The next one in order takes the first one's place.
-void GameObject::removeCollider(const BoxCollider& c) {
-    if (moreColliders_) std::erase(*moreColliders_, &c);
-    if (collider_ != &c) return;
-    collider_ = nullptr;
-    if (!moreColliders_ || moreColliders_->empty()) return;
-    collider_ = moreColliders_->front();
-    moreColliders_->erase(moreColliders_->begin());
 }
 
 Vec3 GameObject::positionUnderParent() const {

@@ -139,16 +139,6 @@ private:
     std::uint8_t placeSigns() const;
     void setPositionUnderParent(const Vec3& world);
     void refreshHierarchy(bool parentActive);
-    // Calls f on each registered collider, in registration order.
-    template <class F>
-    void forEachCollider(F&& f) const {
-        if (!collider_) return;
-        f(*collider_);
-        if (moreColliders_)
-            for (BoxCollider* c : *moreColliders_) f(*c);
-    }
-    void addCollider(BoxCollider& c);
-    void removeCollider(const BoxCollider& c);
     template <class F>
     void forEachInTree(F&& f);
 
@@ -180,12 +170,9 @@ private:
     // last computed with.
     mutable std::uint64_t turns_ = 0;
     mutable std::uint64_t parentTurns_ = 0;
-    // The registered colliders, told when the object moves. Most objects have none or one: the
-    // first is kept in the object, so that telling it of a move reads no other memory.
-    BoxCollider* collider_ = nullptr;
     std::vector<GameObject*> children_;
+    std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
     mutable glm::mat4 world_{1.0f};
-    std::unique_ptr<std::vector<BoxCollider*>> moreColliders_;  // the others, in their order
     std::vector<std::unique_ptr<Component>> components_;
 
 public:

@@ -266,7 +266,8 @@ void Physics::endInactiveContacts() {
 }
 
 void Physics::activationChanged(GameObject& root) {
-    root.forEachCollider([this](BoxCollider& c) { moved(c); });
+    for (BoxCollider* c : root.colliders_)
+        moved(*c);
     for (GameObject* child : root.children_)
         activationChanged(*child);
 }
@@ -286,7 +287,7 @@ void Physics::noticeResizes() {
 
 void Physics::add(BoxCollider* c) {
     colliders_.push_back(c);
-    c->gameObject().addCollider(*c);
+    c->gameObject().colliders_.push_back(c);
     c->grid_.order = registered_++;
     // Room for every box in the lists of those to bring up to date, in the grid and in a query's
     // answer, and for the contacts of a drive, so that a frame allocates nothing.
@@ -309,7 +310,7 @@ void Physics::remove(BoxCollider* c) {
     if (c->kept_.listed) unlist(c);
     if (c->kept_.queued) std::erase(queue_, c);
     c->kept_.queued = false;
-    c->gameObject().removeCollider(*c);
+    std::erase(c->gameObject().colliders_, c);
     std::erase(colliders_, c);
     std::erase_if(touching_, [c](const auto& p) { return p.first == c || p.second == c; });
 }
