@@ -86,7 +86,7 @@ namespace {
 constexpr std::uint8_t kUnknownSigns = 0x10;
 
 // The sign bits of a column, or a value no column matches when one of it is not finite (its
-// product with zero is then not a zero).
+// product with zero is then not a zero). Neither is the mark of signs still to be worked out.
 std::uint8_t signsOf(const Vec4& v) {
     std::uint8_t signs = 0;
     for (int i = 0; i < 4; ++i) {
@@ -104,10 +104,7 @@ Vec4 placedUnder(const glm::mat4& parent, const Vec3& p) {
 }  // namespace
 
 std::uint8_t GameObject::placeSigns() const {
-    if (!placeSignsKnown_) {
-        placeSigns_ = signsOf(world_[3]);
-        placeSignsKnown_ = true;
-    }
+    if (placeSigns_ == kSignsToWorkOut) placeSigns_ = signsOf(world_[3]);
     return placeSigns_;
 }
 
@@ -118,7 +115,7 @@ void GameObject::refresh() const {
     else
         recompute();
     stale_ = Stale::None;
-    placeSignsKnown_ = false;
+    placeSigns_ = kSignsToWorkOut;
 }
 
 void GameObject::recompute() const {

@@ -143,11 +143,10 @@ private:
     void forEachInTree(F&& f);
 
     // What the frame's steps read of most objects comes first, close together: a crowd of pooled
-    // copies is walked through the cache.
-    GameObject* parent_ = nullptr;
-    Vec3 localPosition_{0.0f};
-    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 localScale_{1.0f};
+    // copies is walked through the cache. The flags and the rotation, all that a turning wheel
+    // reads, lead, so that they seldom straddle two cache lines; the rest of the transform and
+    // the engine (told when the object moves) follow, then its lists and its world matrix.
+    //
     // Every object below is at least as stale, and every collider in the tree has been told of
     // it since its box was last computed.
     mutable Stale stale_ = Stale::All;
@@ -160,15 +159,19 @@ private:
     // with (the parent's place enters them only as products with zero).
     mutable std::uint8_t parentSigns_ = 0;
     // The signs of its own last column, worked out once for all its children when first asked.
-    mutable std::uint8_t placeSigns_ = 0;
-    mutable bool placeSignsKnown_ = false;
+    static constexpr std::uint8_t kSignsToWorkOut = 0x20;
+    mutable std::uint8_t placeSigns_ = kSignsToWorkOut;
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    GameObject* parent_ = nullptr;
+    Vec3 localPosition_{0.0f};
+    Vec3 localScale_{1.0f};
+    Engine* engine_;
     // How many times the first three columns were computed, and the parent's count they were
     // last computed with.
     mutable std::uint64_t turns_ = 0;
     mutable std::uint64_t parentTurns_ = 0;
     std::vector<GameObject*> children_;
     std::vector<BoxCollider*> colliders_;  // the registered ones, told when the object moves
-    Engine* engine_;
     mutable glm::mat4 world_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
 

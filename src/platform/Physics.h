@@ -33,24 +33,25 @@ private:
     // Its axes, sizes and the terms of its centre made again from the object's matrix, as far as
     // the object turned or the box changed since they were last made.
     void reshape(const glm::mat4& m, std::uint64_t turns) const;
-    // What the physics keeps of a box; a copy starts afresh.
+    // What the physics keeps of a box; a copy starts afresh. What is read of every box that moved
+    // comes first, next to the box's own centre and size, and the turn it was computed with last.
     struct Kept {
         Kept() = default;
         Kept(const Kept&) {}
         Kept& operator=(const Kept&) { return *this; }
-        World world;
         Vec3 center{0.0f}, size{0.0f};  // those the world was computed with
-        glm::mat3 basis{1.0f};          // the turn and scale it was computed with
-        std::uint64_t turns = 0;        // its object's count of turns when it was last looked at
-        // The terms of the centre's product that the object's place does not enter, made with
-        // the first three columns of that count of turns and with `center`.
-        Vec3 across{0.0f}, along{0.0f};
-        Vec3 extent{0.0f};              // half the size of its bounds
         bool computed = false;
         bool reshaped = true;  // its axes or sizes computed again since the grid last placed it
         bool stale = true;     // its object moved since
         bool queued = false;   // in the physics' list of boxes to bring up to date
         bool listed = false;   // among the switched-on triggers, kept out of the grid
+        std::uint64_t turns = 0;        // its object's count of turns when it was last looked at
+        // The terms of the centre's product that the object's place does not enter, made with
+        // the first three columns of that count of turns and with `center`.
+        Vec3 across{0.0f}, along{0.0f};
+        Vec3 extent{0.0f};              // half the size of its bounds
+        World world;
+        glm::mat3 basis{1.0f};          // the turn and scale it was computed with
     };
     mutable Kept kept_;
     BroadPhase::Entry grid_;

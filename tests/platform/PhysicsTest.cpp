@@ -146,6 +146,82 @@ TEST_F(PhysicsTest, ParentTransformMovesAndScalesTheBox) {
     EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
 }
 
+// An object with several boxes, side by side across the road, moved between rays and switched off
+// and on: every one of its boxes is where the object is, whether they sit on the object that moves
+// or on its child.
+TEST_F(PhysicsTest, EveryBoxOfAnObjectFollowsItsMovesAndSwitches) {
+    for (const bool onChild : {false, true}) {
+        SCOPED_TRACE(onChild ? "boxes on the child" : "boxes on the object");
+        const float lane = onChild ? 10.0f : 0.0f;  // the two cases keep apart
+        GameObject& mover = object("mover");
+        GameObject& holder = onChild ? object("holder", &mover) : mover;
+        std::vector<BoxCollider*> boxes;
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            BoxCollider& c = holder.addComponent<BoxCollider>();
+            c.center = {lane + x, 0.0f, 0.0f};
+            boxes.push_back(&c);
+        }
+        auto expectHits = [&](float distance, const char* when) {
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                RaycastHit hit;
+                const Vec3 from(boxes[i]->center.x, 0.0f, 0.0f);
+                ASSERT_TRUE(cast(from, {0, 0, 1}, 100.0f, hit)) << when << ", box " << i;
+                EXPECT_EQ(hit.collider, boxes[i]) << when << ", box " << i;
+                EXPECT_FLOAT_EQ(hit.distance, distance) << when << ", box " << i;
+            }
+        };
+        auto expectMisses = [&](const char* when) {
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                RaycastHit hit;
+                const Vec3 from(boxes[i]->center.x, 0.0f, 0.0f);
+                EXPECT_FALSE(cast(from, {0, 0, 1}, 100.0f, hit)) << when << ", box " << i;
+            }
+        };
+        mover.setLocalPosition({0, 0, 10});
+        expectHits(9.5f, "placed");
+        mover.setLocalPosition({0, 0, 20});
+        expectHits(19.5f, "moved after the rays");
+        mover.setActive(false);
+        expectMisses("switched off");
+        mover.setLocalPosition({0, 0, 30});
+        mover.setActive(true);
+        expectHits(29.5f, "moved while off, switched on");
+        mover.setActive(false);
+    }
+}
+
+// Whichever of an object's boxes the physics is told to forget, the others go on following the
+// object, and the forgotten one is hit no more.
+TEST_F(PhysicsTest, TheBoxesLeftWhenOneIsTakenOutFollowTheirObject) {
+    for (const std::size_t out : {0u, 1u, 2u}) {
+        SCOPED_TRACE("box " + std::to_string(out) + " taken out");
+        const float lane = 10.0f * static_cast<float>(out);  // each case keeps apart
+        GameObject& mover = object("mover");
+        std::vector<BoxCollider*> boxes;
+        for (const float x : {-2.0f, 0.0f, 2.0f}) {
+            BoxCollider& c = mover.addComponent<BoxCollider>();
+            c.center = {lane + x, 0.0f, 0.0f};
+            boxes.push_back(&c);
+        }
+        mover.setLocalPosition({0, 0, 10});
+        RaycastHit hit;
+        ASSERT_TRUE(cast({lane, 0, 0}, {0, 0, 1}, 100.0f, hit)) << "placed";
+        engine.physics().remove(boxes[out]);
+        mover.setLocalPosition({0, 0, 20});
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Vec3 from(boxes[i]->center.x, 0.0f, 0.0f);
+            if (i == out) {
+                EXPECT_FALSE(cast(from, {0, 0, 1}, 100.0f, hit)) << "box " << i;
+                continue;
+            }
+            ASSERT_TRUE(cast(from, {0, 0, 1}, 100.0f, hit)) << "box " << i;
+            EXPECT_EQ(hit.collider, boxes[i]) << "box " << i;
+            EXPECT_FLOAT_EQ(hit.distance, 19.5f) << "box " << i;
+        }
+        mover.setActive(false);
+    }
+}
+
 // A box's centre has the bits of its object's whole matrix times its centre, however the object
 // and its parent were moved, turned or resized and the box's centre changed in between.
 TEST_F(PhysicsTest, ABoxCentreHasTheBitsOfTheWholeProduct) {
