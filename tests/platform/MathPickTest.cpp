@@ -3,26 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "platform/Math.h"
+#include "support/FloatBits.h"
 
 namespace varno::test {
 namespace {
-
-float withBits(std::uint32_t bits) {
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-std::uint32_t bitsOf(float f) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
 
 // Pairs where a blend by arithmetic (c * a + (1 - c) * b) or a select of values rather than bits
 // would answer otherwise: zeros of each sign, NaNs with payloads and signs, infinities, the least

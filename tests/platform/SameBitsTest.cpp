@@ -10,16 +10,10 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "support/FloatBits.h"
 
 namespace varno::test {
 namespace {
-
-// A float with the given bits, so that zeros and NaNs of each sign can be written down.
-float withBits(std::uint32_t bits) {
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
 
 const float kNegativeZero = withBits(0x80000000u);
 const float kNaN = withBits(0x7fc00000u);

@@ -5,20 +5,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "world/RoadVehicle.h"
+#include "support/FloatBits.h"
 
 namespace varno::test {
 namespace {
-
-std::uint32_t bitsOf(float f) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
 
 TEST(SlideTowardTest, RestsWithinATenthOtherwiseStepsTowardTheTarget) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
