@@ -66,9 +66,9 @@ inline Quat slideYaw(float degrees) {
 
 // The rotation's squared length as glm::dot works it out, to the bit. On the way back upright a
 // lean spends hundreds of frames with a part so small that its square falls below the least normal
-// float, which the processor works out many times slower than any other product. Beside a part of a
-// quarter or more, as in any rotation near unit length, such a square changes no bit of the sum, so
-// the part is taken as zero there.
+// float, a product the processor works out far more slowly than others. Beside a part of a quarter
+// or more, as in any rotation near unit length, such a square changes no bit of the sum, so the
+// part is taken as zero there.
 inline float squaredLength(const Quat& q) {
     const float largest =
         std::max(std::max(std::abs(q.w), std::abs(q.x)), std::max(std::abs(q.y), std::abs(q.z)));
