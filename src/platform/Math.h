@@ -1,5 +1,7 @@
 #pragma once
 // Vector maths for the game: GLM types plus the few helpers the behaviours share.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <glm/glm.hpp>
@@ -103,6 +105,29 @@ inline bool sameFloatBits(const Vec3& a, const Vec3& b) {
 inline bool sameFloatBits(const Quat& a, const Quat& b) {
     return (floatBitsDiffer(a.x, b.x) | floatBitsDiffer(a.y, b.y) | floatBitsDiffer(a.z, b.z) |
             floatBitsDiffer(a.w, b.w)) == 0;
+}
+
+// The rotation's squared length as glm::dot works it out, to the bit. A rotation easing back to
+// upright (a vehicle's lean) spends hundreds of frames with a part so small that its square falls
+// below the least normal float, a product the processor works out far more slowly than others.
+// Beside a part of a quarter or more, as in any rotation near unit length, such a square changes
+// no bit of the sum, so the part is taken as zero there.
+inline float squaredLength(const Quat& q) {
+    const float largest =
+        std::max(std::max(std::abs(q.w), std::abs(q.x)), std::max(std::abs(q.y), std::abs(q.z)));
+    if (!(largest >= 0.25f)) return glm::dot(q, q);
+    const auto part = [](float c) { return std::abs(c) < 0x1p-63f ? 0.0f : c; };
+    const float w = part(q.w), x = part(q.x), y = part(q.y), z = part(q.z);
+    return (w * w + x * x) + (y * y + z * z);
+}
+
+// glm::normalize of a rotation whose squared length is known.
+inline Quat normalised(const Quat& q, float squared) {
+    const float length = std::sqrt(squared);
+    if (length <= 0.0f) return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const float oneOverLength = 1.0f / length;
+    return Quat(q.w * oneOverLength, q.x * oneOverLength, q.y * oneOverLength,
+                q.z * oneOverLength);
 }
 
 // eulerRotation of an angle about axis 0, 1 or 2 (the others zero), remembered for the last

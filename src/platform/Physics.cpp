@@ -91,7 +91,7 @@ float reachBound(const BoxCollider& c) {
         reach += std::abs(c.center[i]) + 0.5f * std::abs(c.size[i]);
     for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
         const Quat& q = o->localRotation();
-        const float n = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+        const float n = glm::dot(q, q);
         const Vec3 s = glm::abs(o->localScale());
         reach *= (std::abs(1.0f - n) + n) * std::max(s.x, std::max(s.y, s.z));
     }
@@ -148,10 +148,11 @@ bool Physics::makeRay(const Vec3& origin, const Vec3& direction, float maxDistan
     // Most sensors look along a unit direction: its length is 1 and the division keeps every bit,
     // so the root and the division, which every later step of the ray waits for, are not done.
     const float squared = glm::dot(direction, direction);
-    const float len = squared == 1.0f ? 1.0f : std::sqrt(squared);
+    const bool unit = squared == 1.0f;
+    const float len = unit ? 1.0f : std::sqrt(squared);
     if (len < 1e-9f || !(maxDistance > 0.0f)) return false;
     ray.origin = origin;
-    ray.dir = squared == 1.0f ? direction : direction / len;
+    ray.dir = unit ? direction : direction / len;
     ray.length = maxDistance;
     const Vec3 end = origin + ray.dir * maxDistance;
     ray.lo = glm::min(origin, end);

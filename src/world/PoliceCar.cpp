@@ -72,8 +72,7 @@ void PoliceCar::steer(float dt) {
     if (GameObject* body = self.child(0)) body->setLocalRotation(slideYaw(newAngle));
     if (std::abs(finalsidespeed - sidespeed) > 0.1f) sidespeed -= 7.0f * dt;
     const Vec3 at(pos, 0.073f, self.position().z);
-    const float step = pick(speed > finalSpeed, -10.0f, 10.0f) * dt;
-    speed += step;
+    speed += speedStep(speed, finalSpeed, 10.0f, dt);
     placeAndAdvance(self, at, relSpeed * dt);
 }
 

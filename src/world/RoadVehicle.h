@@ -1,7 +1,6 @@
 #pragma once
 // What traffic and police cars share: the kill credit to the player, the pooled blast of
 // Destroy(), and the end-of-frame tests on the road edges, the power vehicles and recycling.
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -37,6 +36,12 @@ inline float slideToward(float& pos, float finalPos, float sidespeed, float dt) 
     return pick(resting, 0.0f, pick(right, 6.0f, -6.0f));
 }
 
+// The change of speed toward the target at `rate` a second, up when at it. Its own product, never
+// fused with the sum it goes into: the bits are those of `rate * dt` with the sign chosen.
+inline float speedStep(float speed, float target, float rate, float dt) {
+    return pick(speed > target, -rate, rate) * dt;
+}
+
 // slideToward's three angles, turned once before the game starts: asked every frame by every
 // vehicle, they are read without a check that they were made.
 inline const std::array<Quat, 3> kSlideTurns = {eulerRotation(Vec3(0.0f, 0.0f, 0.0f)),
@@ -62,29 +67,6 @@ inline const Quat* madeSlideYaw(float degrees) {
 inline Quat slideYaw(float degrees) {
     if (const Quat* made = madeSlideYaw(degrees)) return *made;
     return eulerRotation(Vec3(0.0f, degrees, 0.0f));
-}
-
-// The rotation's squared length as glm::dot works it out, to the bit. On the way back upright a
-// lean spends hundreds of frames with a part so small that its square falls below the least normal
-// float, a product the processor works out far more slowly than others. Beside a part of a quarter
-// or more, as in any rotation near unit length, such a square changes no bit of the sum, so the
-// part is taken as zero there.
-inline float squaredLength(const Quat& q) {
-    const float largest =
-        std::max(std::max(std::abs(q.w), std::abs(q.x)), std::max(std::abs(q.y), std::abs(q.z)));
-    if (!(largest >= 0.25f)) return glm::dot(q, q);
-    const auto part = [](float c) { return std::abs(c) < 0x1p-63f ? 0.0f : c; };
-    const float w = part(q.w), x = part(q.x), y = part(q.y), z = part(q.z);
-    return (w * w + x * x) + (y * y + z * z);
-}
-
-// glm::normalize of a rotation whose squared length is known.
-inline Quat normalised(const Quat& q, float squared) {
-    const float length = std::sqrt(squared);
-    if (length <= 0.0f) return Quat(1.0f, 0.0f, 0.0f, 0.0f);
-    const float oneOverLength = 1.0f / length;
-    return Quat(q.w * oneOverLength, q.x * oneOverLength, q.y * oneOverLength,
-                q.z * oneOverLength);
 }
 
 // The body's step a fifth of the way from `now` toward `target`, normalised. A blend whose squared

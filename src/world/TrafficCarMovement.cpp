@@ -51,8 +51,7 @@ void TrafficCarMovement::update() {
 
     const Vec3 at(pos, 0.1f, self.position().z);
 
-    const float step = pick(speed > finalSpeed, -2.0f, 2.0f) * dt;
-    speed += step;
+    speed += speedStep(speed, finalSpeed, 2.0f, dt);
 
     placeAndAdvance(self, at, relSpeed * dt);
 
