@@ -11,7 +11,10 @@ namespace varno::bench {
 namespace {
 
 constexpr int kScenePoolAmount = 10;  // what the gameplay scene sets
-// Two seconds: the road fills, the labels reach their sizes, the effect pools cycle.
+// Two seconds, for every size of pool: the road fills, the labels reach their sizes, the effect
+// pools cycle, and the copies placed at random settle: one placed close behind another slows down,
+// and the one ahead speeds up and moves aside. A road measured before it settles costs more a
+// vehicle, the more copies it holds, so every size is measured after the same drive.
 constexpr int kWarmUpFrames = 120;
 constexpr double kMicroseconds = 1e-6;
 
@@ -47,11 +50,10 @@ void BM_DenseDriveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseDriveFrame)->ArgName("turbo")->Arg(0)->Arg(1)->Iterations(20000)->UseManualTime();
 
-// Bigger pools make slower frames: fewer frames, and a shorter warm-up, which only has to fill
-// the road.
+// Bigger pools make slower frames: fewer of them are measured.
 void BM_DriveFrameByPoolAmount(benchmark::State& state) {
     const int poolAmount = static_cast<int>(state.range(0));
-    DenseDrive drive(poolAmount, false, std::max(3, kWarmUpFrames * kScenePoolAmount / poolAmount));
+    DenseDrive drive(poolAmount, false, kWarmUpFrames);
     measureFrames(state, drive);
 }
 BENCHMARK(BM_DriveFrameByPoolAmount)
@@ -76,8 +78,7 @@ BENCHMARK(BM_DriveFrameByPoolAmount)
 void BM_DriveFrameOnGrowingRoad(benchmark::State& state) {
     const int poolAmount = static_cast<int>(state.range(0));
     const float stretch = static_cast<float>(poolAmount) / kScenePoolAmount;
-    DenseDrive drive(poolAmount, false, std::max(3, kWarmUpFrames * kScenePoolAmount / poolAmount),
-                     stretch);
+    DenseDrive drive(poolAmount, false, kWarmUpFrames, stretch);
     measureFrames(state, drive);
 }
 BENCHMARK(BM_DriveFrameOnGrowingRoad)
