@@ -503,29 +503,48 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
 template <class Each, class Beyond>
 void BroadPhase::walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
                       bool descending, Each&& each, Beyond&& beyond) const {
-    const auto chain = [&](std::uint32_t c, int x, int z, bool firstColumn) {
-        for (; c != kNone; c = chunks_[c].next)
-            each(chunks_[c], x, z, firstColumn);
-    };
     if (heads_.back() != kNone && boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
-        chain(heads_.back(), 0, 0, true);
+        chain(heads_.back(), 0, 0, true, each);
     for (int level = kLevels - 1; level >= 0; --level) {
+        if (cells[level].x0 > cells[level].x1) continue;
         const Cells& q = cells[level];
-        if (q.x0 > q.x1) continue;
-        const int step = descending ? -1 : 1;
-        const int from = descending ? q.z1 : q.z0, to = descending ? q.z0 : q.z1;
-        const std::uint32_t* heads = heads_.data() + first_[level];
-        const std::uint32_t mask = mask_[level];
-        // A level's rows are never none: its low end's row is at most its high end's.
-        for (int z = from;; z += step) {
-            const std::uint32_t row = rowStart(z);
+        if (q.x0 == q.x1)
+            descending ? walkRows<-1, true>(level, q, each, beyond)
+                       : walkRows<1, true>(level, q, each, beyond);
+        else
+            descending ? walkRows<-1, false>(level, q, each, beyond)
+                       : walkRows<1, false>(level, q, each, beyond);
+    }
+}
+
+// The way along z, and for most rays the one column along the road, are known to the loop: the
+// fewer values it keeps, the fewer it moves about.
+template <int Step, bool OneColumn, class Each, class Beyond>
+void BroadPhase::walkRows(int level, const Cells& q, Each& each, Beyond& beyond) const {
+    const int from = Step < 0 ? q.z1 : q.z0, to = Step < 0 ? q.z0 : q.z1;
+    const std::uint32_t* heads = heads_.data() + first_[level];
+    const std::uint32_t mask = mask_[level];
+    // A level's rows are never none: its low end's row is at most its high end's.
+    for (int z = from;; z += Step) {
+        const std::uint32_t row = rowStart(z);
+        if constexpr (OneColumn) {
+            if (const std::uint32_t head = heads[(row + static_cast<std::uint32_t>(q.x0)) & mask];
+                head != kNone)
+                chain(head, q.x0, z, true, each);
+        } else {
             for (int x = q.x0; x <= q.x1; ++x)
                 if (const std::uint32_t head = heads[(row + static_cast<std::uint32_t>(x)) & mask];
                     head != kNone)
-                    chain(head, x, z, x == q.x0);
-            if (z == to || beyond(level, z + step)) break;
+                    chain(head, x, z, x == q.x0, each);
         }
+        if (z == to || beyond(level, z + Step)) break;
     }
+}
+
+template <class Each>
+void BroadPhase::chain(std::uint32_t c, int x, int z, bool firstColumn, Each& each) const {
+    for (; c != kNone; c = chunks_[c].next)
+        each(chunks_[c], x, z, firstColumn);
 }
 
 // A record in the grid answers from the cell that is the box's first one across the query: the

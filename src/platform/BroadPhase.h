@@ -166,6 +166,11 @@ private:
     template <class Each, class Beyond>
     void walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
               Each&& each, Beyond&& beyond) const;
+    template <int Step, bool OneColumn, class Each, class Beyond>
+    void walkRows(int level, const Cells& q, Each& each, Beyond& beyond) const;
+    // Calls each on every chunk of the bucket's chain from chunk c.
+    template <class Each>
+    void chain(std::uint32_t c, int x, int z, bool firstColumn, Each& each) const;
 
     std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
