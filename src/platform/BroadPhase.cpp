@@ -56,6 +56,12 @@ float farthestUseful(const NearestHit<BoxCollider>& nearest) {
     return nearest.distance + kRoundingRoom * (1.0f + nearest.distance);
 }
 
+// A ray along an axis needs no division: the reciprocal of 1 or -1 is itself; along none, 0.
+float reciprocal(float d) {
+    if (std::abs(d) == 1.0f) return d;
+    return d != 0.0f ? 1.0f / d : 0.0f;
+}
+
 // Whether a box whose bounds begin there along the ray lies beyond the nearest hit so far.
 bool fartherThan(const NearestHit<BoxCollider>& nearest, float begins) {
     return begins > farthestUseful(nearest);
@@ -296,13 +302,15 @@ std::uint32_t BroadPhase::Chunk::meeting(const Vec3& lo, const Vec3& hi, int cx,
 // first failed test, without a call. A fuller one is passed over whole when its records all end
 // before the ray or begin beyond its nearest hit, reckoned as for each of them: a ray from within
 // a pile meets many such, the more as the bucket's chunks keep to their stretches along z.
-inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool firstColumn,
+inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& along, int cx, bool firstColumn,
                                               float farthest) const {
+    const Ray& ray = along.ray;
     if (used > kFewRecords) {
-        const float begins = ray.descending ? highZ : lowZ;
-        if (lowZ > ray.hi.z || highZ < ray.lo.z || (begins - ray.start.z) * ray.inverseZ > farthest)
+        const float begins = along.descending ? highZ : lowZ;
+        if (lowZ > ray.hi.z || highZ < ray.lo.z ||
+            (begins - ray.origin.z) * along.inverseZ > farthest)
             return 0;
-        return aheadSideBySide(ray, cx, firstColumn, farthest);
+        return aheadSideBySide(along, cx, firstColumn, farthest);
     }
     std::uint32_t bits = 0;
     for (std::uint32_t i = 0; i < used; ++i)
@@ -317,15 +325,16 @@ inline std::uint32_t BroadPhase::Chunk::ahead(const AlongRay& ray, int cx, bool 
 // begin beyond the box it has met already: where one begins along z is reckoned as a ray's test
 // of it reckons it, and a NaN there keeps the box. In a pile, a ray starts inside many: whether
 // it starts in a box's core is asked as the ray's test asks it.
-[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::aheadSideBySide(const AlongRay& ray, int cx,
+[[gnu::noinline]] std::uint32_t BroadPhase::Chunk::aheadSideBySide(const AlongRay& along, int cx,
                                                                    bool firstColumn,
                                                                    float farthest) const {
-    const float* begins = ray.descending ? hiZ : loZ;
+    const float* begins = along.descending ? hiZ : loZ;
     std::int32_t keep[kChunkRecords];
-    const Vec3 &lo = ray.lo, &hi = ray.hi, &o = ray.start;
+    const Vec3 &lo = along.ray.lo, &hi = along.ray.hi, &o = along.ray.origin;
+    const float inverseZ = along.inverseZ;
     for (int i = 0; i < kChunkRecords; ++i)
         keep[i] = -((loX[i] <= hi.x) & (hiX[i] >= lo.x) & (loZ[i] <= hi.z) & (hiZ[i] >= lo.z) &
-                    !((begins[i] - o.z) * ray.inverseZ > farthest)) &
+                    !((begins[i] - o.z) * inverseZ > farthest)) &
                   (1 << i);
     if (!firstColumn)
         for (int i = 0; i < kChunkRecords; ++i)
@@ -494,28 +503,48 @@ inline bool BroadPhase::queryCells(const Vec3& lo, const Vec3& hi, Cells (&cells
 template <class Each, class Beyond>
 void BroadPhase::walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels],
                       bool descending, Each&& each, Beyond&& beyond) const {
-    const auto chain = [&](std::uint32_t c, int x, int z, bool firstColumn) {
-        for (; c != kNone; c = chunks_[c].next)
-            each(chunks_[c], x, z, firstColumn);
-    };
     if (heads_.back() != kNone && boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
-        chain(heads_.back(), 0, 0, true);
+        chain(heads_.back(), 0, 0, true, each);
     for (int level = kLevels - 1; level >= 0; --level) {
+        if (cells[level].x0 > cells[level].x1) continue;
         const Cells& q = cells[level];
-        if (q.x0 > q.x1) continue;
-        const int step = descending ? -1 : 1;
-        const int from = descending ? q.z1 : q.z0, to = descending ? q.z0 : q.z1;
-        const std::uint32_t* heads = heads_.data() + first_[level];
-        const std::uint32_t mask = mask_[level];
-        for (int z = from; z != to + step; z += step) {
-            if (z != from && beyond(level, z)) break;
-            const std::uint32_t row = rowStart(z);
+        if (q.x0 == q.x1)
+            descending ? walkRows<-1, true>(level, q, each, beyond)
+                       : walkRows<1, true>(level, q, each, beyond);
+        else
+            descending ? walkRows<-1, false>(level, q, each, beyond)
+                       : walkRows<1, false>(level, q, each, beyond);
+    }
+}
+
+// The way along z, and for most rays the one column along the road, are known to the loop: the
+// fewer values it keeps, the fewer it moves about.
+template <int Step, bool OneColumn, class Each, class Beyond>
+void BroadPhase::walkRows(int level, const Cells& q, Each& each, Beyond& beyond) const {
+    const int from = Step < 0 ? q.z1 : q.z0, to = Step < 0 ? q.z0 : q.z1;
+    const std::uint32_t* heads = heads_.data() + first_[level];
+    const std::uint32_t mask = mask_[level];
+    // A level's rows are never none: its low end's row is at most its high end's.
+    for (int z = from;; z += Step) {
+        const std::uint32_t row = rowStart(z);
+        if constexpr (OneColumn) {
+            if (const std::uint32_t head = heads[(row + static_cast<std::uint32_t>(q.x0)) & mask];
+                head != kNone)
+                chain(head, q.x0, z, true, each);
+        } else {
             for (int x = q.x0; x <= q.x1; ++x)
                 if (const std::uint32_t head = heads[(row + static_cast<std::uint32_t>(x)) & mask];
                     head != kNone)
-                    chain(head, x, z, x == q.x0);
+                    chain(head, x, z, x == q.x0, each);
         }
+        if (z == to || beyond(level, z + Step)) break;
     }
+}
+
+template <class Each>
+void BroadPhase::chain(std::uint32_t c, int x, int z, bool firstColumn, Each& each) const {
+    for (; c != kNone; c = chunks_[c].next)
+        each(chunks_[c], x, z, firstColumn);
 }
 
 // A record in the grid answers from the cell that is the box's first one across the query: the
@@ -540,15 +569,16 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
     return true;
 }
 
-// Out of line: few boxes get this far, and the walk over the cells keeps its registers.
-[[gnu::noinline]] void BroadPhase::tryBox(const Ray& ray, const Vec3& inverse,
-                                          NearestHit<BoxCollider>& nearest,
+// Out of line: few boxes get this far, and the walk over the cells keeps its registers. The
+// reciprocals of the ray's direction are worked out here: most rays meet no box's bounds.
+[[gnu::noinline]] void BroadPhase::tryBox(const Ray& ray, NearestHit<BoxCollider>& nearest,
                                           std::uint32_t box) const {
     const Placed& row = placed_[box];
     const OrientedBox& w = row.world;
-    if (!(w.lo.y <= ray.hi.y && w.hi.y >= ray.lo.y) || startsInCore(ray.origin, w.centre, w.core) ||
-        fartherThan(nearest, nearestAlong(w.lo, w.hi, ray.origin, inverse)))
+    if (!(w.lo.y <= ray.hi.y && w.hi.y >= ray.lo.y) || startsInCore(ray.origin, w.centre, w.core))
         return;
+    const Vec3 inverse(reciprocal(ray.dir.x), reciprocal(ray.dir.y), reciprocal(ray.dir.z));
+    if (fartherThan(nearest, nearestAlong(w.lo, w.hi, ray.origin, inverse))) return;
     // Whether it is a trigger is asked last: the game may make one at any time.
     float t;
     if (nearest.nearer(w, ray, row.order, t) && !row.collider->isTrigger)
@@ -558,19 +588,13 @@ bool BroadPhase::gather(const Vec3& lo, const Vec3& hi, std::vector<BoxCollider*
 bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) const {
     Cells cells[kLevels]{};
     if (!queryCells(ray.lo, ray.hi, cells)) return false;
-    Vec3 inverse(0.0f);
-    // A ray along an axis needs no division: the reciprocal of 1 or -1 is itself.
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(ray.dir[i]) == 1.0f)
-            inverse[i] = ray.dir[i];
-        else if (ray.dir[i] != 0.0f)
-            inverse[i] = 1.0f / ray.dir[i];
-    const bool descending = inverse.z < 0.0f;
+    const float inverseZ = reciprocal(ray.dir.z);
+    const bool descending = inverseZ < 0.0f;
     // Where along the ray the boxes of a row of cells begin at the nearest, with room for the
     // rounding of the cell a box was put in and of the level's longest box: the row's low side
     // for a ray toward higher z; toward lower z, the row's high side past the longest box.
     const auto beyond = [&](int level, int z) {
-        if (inverse.z == 0.0f || !nearest.box) return false;
+        if (!nearest.box || inverseZ == 0.0f) return false;
         const float length = kCellLength[level];
         float side = static_cast<float>(z) * length, room = kRoundingRoom * (1.0f + std::abs(side));
         if (descending) {
@@ -578,16 +602,16 @@ bool BroadPhase::firstAlong(const Ray& ray, NearestHit<BoxCollider>& nearest) co
             side = top + length_[level];
             room = kRoundingRoom * (1.0f + std::abs(top) + std::abs(side) + length_[level]);
         }
-        const float begins = (side + (descending ? room : -room) - ray.origin.z) * inverse.z;
+        const float begins = (side + (descending ? room : -room) - ray.origin.z) * inverseZ;
         return fartherThan(nearest, begins);
     };
-    const AlongRay along{ray.lo, ray.hi, ray.origin, inverse.z, descending};
+    const AlongRay along{ray, inverseZ, descending};
     walk(
         ray.lo, ray.hi, cells, descending,
         [&](const Chunk& chunk, int x, int, bool firstColumn) {
             for (std::uint32_t bits = chunk.ahead(along, x, firstColumn, farthestUseful(nearest));
                  bits != 0; bits &= bits - 1)
-                tryBox(ray, inverse, nearest, chunk.box[std::countr_zero(bits)]);
+                tryBox(ray, nearest, chunk.box[std::countr_zero(bits)]);
         },
         beyond);
     return true;

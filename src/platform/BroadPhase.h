@@ -88,9 +88,9 @@ private:
     };
     // A ray as its first test of a record sees it: its bounds, where it starts (for the boxes it
     // starts inside) and where along it a box's bounds begin on z, which is never farther than
-    // where the bounds themselves begin.
+    // where the bounds themselves begin. The ray is not copied: a ray's walk reads it in place.
     struct AlongRay {
-        Vec3 lo, hi, start;
+        const Ray& ray;
         float inverseZ;
         bool descending;
     };
@@ -158,8 +158,7 @@ private:
     void dropRow(Entry& entry);
     // Answers the ray with the box, whose bounds meet the ray's across the road and along it, if
     // their bounds meet in height too and it is met nearer than the nearest so far.
-    void tryBox(const Ray& ray, const Vec3& inverse, NearestHit<BoxCollider>& nearest,
-                std::uint32_t box) const;
+    void tryBox(const Ray& ray, NearestHit<BoxCollider>& nearest, std::uint32_t box) const;
     // Calls each on every chunk of the buckets of boxes the region may meet, the huge ones'
     // first, then those of the query's cells, with the cell's column and row and whether it is in
     // the query's first column, the cells taken along z, toward lower z when descending; stops a
@@ -167,6 +166,11 @@ private:
     template <class Each, class Beyond>
     void walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLevels], bool descending,
               Each&& each, Beyond&& beyond) const;
+    template <int Step, bool OneColumn, class Each, class Beyond>
+    void walkRows(int level, const Cells& q, Each& each, Beyond& beyond) const;
+    // Calls each on every chunk of the bucket's chain from chunk c.
+    template <class Each>
+    void chain(std::uint32_t c, int x, int z, bool firstColumn, Each& each) const;
 
     std::vector<Placed> placed_;
     std::vector<std::uint32_t> heads_;  // both levels' tables, one after the other, then huge ones
