@@ -506,8 +506,8 @@ void BroadPhase::walk(const Vec3& lo, const Vec3& hi, const Cells (&cells)[kLeve
     if (heads_.back() != kNone && boundsMeet(reach_[kLevels].lo, reach_[kLevels].hi, lo, hi))
         chain(heads_.back(), 0, 0, true, each);
     for (int level = kLevels - 1; level >= 0; --level) {
-        if (cells[level].x0 > cells[level].x1) continue;
         const Cells& q = cells[level];
+        if (q.x0 > q.x1) continue;
         if (q.x0 == q.x1)
             descending ? walkRows<-1, true>(level, q, each, beyond)
                        : walkRows<1, true>(level, q, each, beyond);

@@ -311,9 +311,9 @@ void LifeCycle::runUpdates() {
 
 // A big scene's behaviours and objects lie all over the heap, and most updates are short: the walk
 // would wait on memory more than it computes, so those a few steps on are fetched early (the
-// behaviour first, as its object is only known once it has come). A fetch changes nothing else.
-// The object's fetch is written first: after the behaviour's, GCC left it out of the walk it is
-// inlined into, and the walk then waited on every object.
+// behaviour farther ahead, as its object is only known once it has come). A fetch changes nothing
+// else. The object's fetch is written first: after the behaviour's, GCC left it out of the walk it
+// is inlined into, and the walk then waited on every object.
 void LifeCycle::fetchAhead(Behaviour* const* at, Behaviour* const* end) {
     if (end - at > kFetchObjectAhead) {
         const GameObject* object = at[kFetchObjectAhead]->gameObject_;
