@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ProfileTestFiles.h"
+#include "support/VirtualScreen.h"
 
 namespace varno::test {
 namespace {
@@ -51,11 +52,10 @@ protected:
     // Plays the script in the windowed game on a 1280x720 Xvfb screen; the exit code.
     int play(const std::string& script) {
         writeBytes(dir.file("script.txt"), script);
-        const std::string command =
-            "cd '" + dir.path() +
-            "' && ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x720x24' '" + VARNO_EXE +
-            "' --profile '" + dir.file("profile.db") + "' --settings '" + settings() +
-            "' --script script.txt > out.txt 2>&1";
+        const std::string command = "cd '" + dir.path() + "' && ALSOFT_DRIVERS=null " +
+                                    onVirtualScreen(dir.file("Xauthority")) + "'" + VARNO_EXE +
+                                    "' --profile '" + dir.file("profile.db") + "' --settings '" +
+                                    settings() + "' --script script.txt > out.txt 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ProfileTestFiles.h"
+#include "support/VirtualScreen.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -51,7 +52,7 @@ protected:
     int varno(const std::string& args) {
         const bool xvfb = std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
         const std::string display =
-            xvfb ? "xvfb-run -a -s '-screen 0 1280x720x24' " : "SDL_VIDEODRIVER=offscreen ";
+            xvfb ? onVirtualScreen(dir.file("Xauthority")) : "SDL_VIDEODRIVER=offscreen ";
         const std::string command = "ALSOFT_DRIVERS=null " + display + "'" + VARNO_EXE +
                                     "' --profile '" + dir.file("profile.db") + "' --settings '" +
                                     dir.file("settings.json") + "' " + args + " > '" +
@@ -104,7 +105,7 @@ TEST_F(WindowedGame, AScreenshotThatCannotBeWrittenEndsTheScriptWithAReason) {
     writeBytes(dir.file("script.txt"), "scene 0\nstep 2\nscreenshot /nonexistent/dir/x.png\n");
     const int exit = varno("--script '" + dir.file("script.txt") + "'");
     if (windowless()) GTEST_SKIP() << "this build has no window";
-    EXPECT_EQ(exit, 2);
+    EXPECT_EQ(exit, 2) << readBytes(dir.file("out.txt"));
     EXPECT_NE(readBytes(dir.file("out.txt")).find("line 3: cannot write"), std::string::npos)
         << readBytes(dir.file("out.txt"));
 }
