@@ -146,6 +146,25 @@ export function frames(page, ms) {
 
 // Waits, while the page runs its own frames, until a console value reads as expected; a path
 // that cannot be read yet (its scene still loading) is waited for as well.
+// What the game shows, for a failure's message: the page's visibility and size, the scene, and
+// whether the drive and its steering controls are up.
+export async function shown(page) {
+  const where = await page.evaluate(() => `${document.visibilityState} ${innerWidth}x${innerHeight}`);
+  const reads = [];
+  for (const pathOf of ["@scene.index", "CarMovement.startRun", "$PausePanel.activeInHierarchy",
+    "$OnLeftClick.activeInHierarchy", "$OnRightClick.activeInHierarchy"]) {
+    const read = await page.evaluate(l => {
+      try {
+        return globalThis.varno.console(l);
+      } catch (e) {
+        return e.message;
+      }
+    }, `get ${pathOf}`);
+    reads.push(`${pathOf} ${read}`);
+  }
+  return `page ${where}; ${reads.join(", ")}`;
+}
+
 export async function waitFor(page, pathOf, test, timeout = 15000) {
   const wanted = typeof test === "function" ? test : v => v === String(test);
   const start = Date.now();
