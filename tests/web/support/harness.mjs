@@ -144,40 +144,37 @@ export function frames(page, ms) {
   return page.waitForTimeout(ms);
 }
 
-// Waits, while the page runs its own frames, until a console value reads as expected; a path
-// that cannot be read yet (its scene still loading) is waited for as well.
+// A console value as it reads, or the message of the error reading it.
+function readOrFault(page, pathOf) {
+  return page.evaluate(l => {
+    try {
+      return globalThis.varno.console(l);
+    } catch (e) {
+      return e.message;
+    }
+  }, `get ${pathOf}`);
+}
+
 // What the game shows, for a failure's message: the page's visibility and size, the scene, and
 // whether the drive and its steering controls are up.
 export async function shown(page) {
-  const where = await page.evaluate(() => `${document.visibilityState} ${innerWidth}x${innerHeight}`);
+  const where = await page.evaluate(
+    () => `${document.visibilityState} ${innerWidth}x${innerHeight}`);
   const reads = [];
   for (const pathOf of ["@scene.index", "CarMovement.startRun", "$PausePanel.activeInHierarchy",
-    "$OnLeftClick.activeInHierarchy", "$OnRightClick.activeInHierarchy"]) {
-    const read = await page.evaluate(l => {
-      try {
-        return globalThis.varno.console(l);
-      } catch (e) {
-        return e.message;
-      }
-    }, `get ${pathOf}`);
-    reads.push(`${pathOf} ${read}`);
-  }
+    "$OnLeftClick.activeInHierarchy", "$OnRightClick.activeInHierarchy"])
+    reads.push(`${pathOf} ${await readOrFault(page, pathOf)}`);
   return `page ${where}; ${reads.join(", ")}`;
 }
 
+// Waits, while the page runs its own frames, until a console value reads as expected; a path
+// that cannot be read yet (its scene still loading) is waited for as well.
 export async function waitFor(page, pathOf, test, timeout = 15000) {
   const wanted = typeof test === "function" ? test : v => v === String(test);
   const start = Date.now();
   let value;
   while (Date.now() - start < timeout) {
-    const read = await page.evaluate(l => {
-      try {
-        return { value: globalThis.varno.console(l) };
-      } catch (e) {
-        return { error: e.message };
-      }
-    }, `get ${pathOf}`);
-    value = read.value ?? read.error;
+    value = await readOrFault(page, pathOf);
     if (wanted(value)) return value;
     await page.waitForTimeout(50);
   }
