@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "support/FloatBits.h"
 
 namespace varno::test {
 namespace {
-
-bool sameMemory(const Quat& a, const Quat& b) {
-    return std::memcmp(&a, &b, sizeof(Quat)) == 0;
-}
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 

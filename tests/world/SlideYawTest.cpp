@@ -2,18 +2,14 @@
 // be the one worked out afresh, to the bit.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <limits>
 #include <vector>
 
+#include "support/FloatBits.h"
 #include "world/RoadVehicle.h"
 
 namespace varno::test {
 namespace {
-
-bool sameMemory(const Quat& a, const Quat& b) {
-    return std::memcmp(&a, &b, sizeof(Quat)) == 0;
-}
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
