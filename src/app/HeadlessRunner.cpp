@@ -19,6 +19,7 @@ public:
         : engine_(engine), limit_(frameLimit), keys_(keys) {}
     void stepFrame(float dt) override {
         if (finished()) return;
+        keys_.beginFrame(engine_);
         engine_.frame(dt);
         ++frames_;
     }

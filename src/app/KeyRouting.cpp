@@ -162,9 +162,8 @@ void KeyRouting::steer(Engine& engine, Side side, bool down) {
     int& sources = steerSources_[side];
     if (down) {
         if (sources++ > 0) return;
-        steering_[side] = topmost(engine, side == kLeft ? Action::SteerLeft : Action::SteerRight);
         steeringLoads_[side] = engine.sceneLoads();
-        if (steering_[side]) steering_[side]->pointerDown();
+        pressSteering(engine, side);
         return;
     }
     if (sources == 0 || --sources > 0) return;
@@ -173,6 +172,18 @@ void KeyRouting::steer(Engine& engine, Side side, bool down) {
     if (!controlStillThere(engine, b, steeringLoads_[side])) return;
     b->pointerUp();
     b->click();
+}
+
+void KeyRouting::pressSteering(Engine& engine, Side side) {
+    steering_[side] = topmost(engine, side == kLeft ? Action::SteerLeft : Action::SteerRight);
+    if (steering_[side]) steering_[side]->pointerDown();
+}
+
+void KeyRouting::beginFrame(Engine& engine) {
+    for (const Side side : {kLeft, kRight})
+        if (steerSources_[side] > 0 && !steering_[side] &&
+            steeringLoads_[side] == engine.sceneLoads())
+            pressSteering(engine, side);
 }
 
 }  // namespace varno

@@ -49,6 +49,9 @@ public:
     Action key(Engine& engine, const KeyEvent& event);
     void pad(Engine& engine, const PadEvent& event);
     void stick(Engine& engine, const StickEvent& event);
+    // Before each frame: a side held while no steering control could take it (the pause panel
+    // over them) presses the topmost one once there is one, in the scene the hold began in.
+    void beginFrame(Engine& engine);
     // The control the focus is on, while it can still be pressed there; else null.
     Button* focused(Engine& engine);
 
@@ -56,6 +59,7 @@ private:
     enum Side { kLeft, kRight };
     void act(Engine& engine, Action action, bool down);
     void steer(Engine& engine, Side side, bool down);
+    void pressSteering(Engine& engine, Side side);
     Button* topmost(Engine& engine, Action action);
     bool noteHeld(std::string_view key, bool down);
     bool altHeld() const;
@@ -63,7 +67,7 @@ private:
 
     KeyBindings bindings_;
     std::vector<std::string> heldKeys_;
-    std::array<Button*, 2> steering_{};  // the control each side's hold went down on
+    std::array<Button*, 2> steering_{};  // the control each side's hold pressed; null: none yet
     std::array<int, 2> steeringLoads_{-1, -1};
     std::array<int, 2> steerSources_{};  // keys, d-pad and stick holding each side
     int stickSide_ = 0;                  // -1 left, 0 centre, 1 right

@@ -49,17 +49,18 @@ KeyRouting::Action WindowInput::key(const KeyEvent& e) {
     const Action action = keys_.actionOf(e.name);
     if (action == Action::Fullscreen || action == Action::Stats)
         return e.down ? action : Action::None;
-    if (!overlays_.blocking(engine_)) return keys_.key(engine_, e);
-    if (e.down && action == Action::Back) overlays_.escape(engine_);
-    if (e.down && action == Action::Confirm) overlays_.confirm(engine_);
+    // A key let go over an overlay is let go: a hold never outlasts its key.
+    if (!overlays_.blocking(engine_) || !e.down) return keys_.key(engine_, e);
+    if (action == Action::Back) overlays_.escape(engine_);
+    if (action == Action::Confirm) overlays_.confirm(engine_);
     return Action::None;
 }
 
 void WindowInput::pad(const PadEvent& e) {
-    if (!overlays_.blocking(engine_)) return keys_.pad(engine_, e);
+    if (!overlays_.blocking(engine_) || !e.down) return keys_.pad(engine_, e);
     const bool back = e.button == PadButton::East || e.button == PadButton::Start;
-    if (e.down && back) overlays_.escape(engine_);
-    if (e.down && e.button == PadButton::South) overlays_.confirm(engine_);
+    if (back) overlays_.escape(engine_);
+    if (e.button == PadButton::South) overlays_.confirm(engine_);
 }
 
 void WindowInput::stick(const StickEvent& e) {
@@ -75,6 +76,7 @@ void WindowInput::visible(bool shown) {
 
 void WindowInput::beginFrame() {
     touch_.apply(engine_.input());
+    keys_.beginFrame(engine_);
 }
 
 }  // namespace varno

@@ -203,6 +203,42 @@ TEST_F(KeyRoutingTest, KeysDPadAndStickCountAsSourcesOfOneHold) {
     EXPECT_TRUE(engine->find("OnRightClick")->getComponent<Button>()->pressed());
 }
 
+// A hold that found no control to press, the pause panel over them, presses one as soon as the
+// drive goes on: a phone kept tilted, or a key kept down, steers without being let go first.
+TEST_F(KeyRoutingTest, ASideHeldWhilePausedSteersOnceTheDriveGoesOn) {
+    using Hold = void (*)(KeyRouting&, Engine&, bool);
+    struct Case {
+        const char* source;
+        Hold hold;
+    };
+    const Case cases[] = {
+        {"key",
+         [](KeyRouting& k, Engine& e, bool down) {
+             k.key(e, KeyEvent{"Right", down});
+         }},
+        {"d-pad",
+         [](KeyRouting& k, Engine& e, bool down) {
+             k.pad(e, PadEvent{PadButton::DpadRight, down});
+         }},
+        {"stick",
+         [](KeyRouting& k, Engine& e, bool down) { k.stick(e, StickEvent{down ? 0.9f : 0.0f}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        startDrive();
+        runOk("key Escape");
+        c.hold(keys(), *engine, true);
+        runOk("step 5");
+        EXPECT_FALSE(car().rightClicked) << "nothing to press under the pause panel";
+        runOk("key Escape\nstep");
+        EXPECT_TRUE(car().rightClicked) << "the held side steers";
+        c.hold(keys(), *engine, false);
+        EXPECT_FALSE(car().rightClicked);
+        runOk("step 5");
+        EXPECT_FALSE(car().rightClicked) << "let go, nothing presses it again";
+    }
+}
+
 TEST_F(KeyRoutingTest, GamepadButtonsConfirmAndGoBack) {
     runOk("profile clear\nscene 1\nstep 30");
     KeyRouting& keys = this->keys();

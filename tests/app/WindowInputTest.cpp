@@ -134,6 +134,26 @@ TEST_F(WindowInputTest, LosingTheWindowLetsGoAndPausesADriveUnlessScripted) {
     }
 }
 
+// The quit question over a drive takes the keys, but not their release: a steering key let go
+// under it lets the control go, and its next press is a fresh one.
+TEST_F(WindowInputTest, ASteeringKeyLetGoUnderTheQuitQuestionLetsGo) {
+    setUpInput(true);
+    openDrive();
+    tap("TaptoStart");
+    frames(30);
+    input->key({"Right", true});
+    ASSERT_TRUE(car().rightClicked);
+    overlays.askQuit();
+    ASSERT_TRUE(overlays.blocking(*engine));
+    input->key({"Right", false});
+    EXPECT_FALSE(car().rightClicked) << "the control went up with the key";
+    input->key({"Escape", true});
+    ASSERT_FALSE(overlays.blocking(*engine)) << "Esc answers no";
+    input->key({"Escape", false});
+    input->key({"Right", true});
+    EXPECT_TRUE(car().rightClicked) << "not taken for a key still down";
+}
+
 TEST_F(WindowInputTest, TheHostsKeysAreNamedOnlyWhenPressed) {
     setUpInput(true);
     EXPECT_EQ(input->key({"F11", true}), KeyRouting::Action::Fullscreen);

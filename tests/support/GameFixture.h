@@ -25,7 +25,7 @@ protected:
 
     void load(int buildIndex) { engine->loadScene(buildIndex); }
     void step(int frames = 1, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < frames; ++i) engine->frame(dt);
+        for (int i = 0; i < frames; ++i) stepFrame(dt);
     }
     // Runs console lines; returns what they printed on standard output.
     std::string run(const std::string& lines) {
@@ -48,7 +48,11 @@ protected:
         throw std::runtime_error("component missing");
     }
 
-    void stepFrame(float dt) override { engine->frame(dt); }
+    // As the game's hosts run a frame: the held keys first.
+    void stepFrame(float dt) override {
+        keys().beginFrame(*engine);
+        engine->frame(dt);
+    }
     bool screenshot(const std::string&, std::string& error) override {
         error = "no screenshots in tests";
         return false;
