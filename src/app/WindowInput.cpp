@@ -27,6 +27,12 @@ void WindowInput::pointer(const PointerEvent& e) {
     const Vec2 touchPoint(e.pixel.x, static_cast<float>(pixelHeight_) - e.pixel.y);
     if (overlays_.blocking(engine_)) {
         if (e.kind != Kind::Move) overlays_.pointer(engine_, onCanvas, e.kind == Kind::Down);
+        // Lifted over an overlay, a pointer lets its control go untapped: nothing of the game is
+        // under it.
+        if (e.kind == Kind::Up) {
+            pointers_.release(engine_, {}, e.pointer, onCanvas);
+            touch_.up(touchPoint);
+        }
         if (e.kind != Kind::Move || e.pointer == 0) return;
     }
     switch (e.kind) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/ControlProbe.h"
 #include "app/WidgetRect.h"
 #include "app/WindowInput.h"
 #include "driving/CarMovement.h"
@@ -152,6 +153,27 @@ TEST_F(WindowInputTest, ASteeringKeyLetGoUnderTheQuitQuestionLetsGo) {
     input->key({"Escape", false});
     input->key({"Right", true});
     EXPECT_TRUE(car().rightClicked) << "not taken for a key still down";
+}
+
+// Likewise a finger lifted under the question lets its control go, without a tap: the lift was
+// on the question.
+TEST_F(WindowInputTest, AFingerLiftedUnderTheQuitQuestionLetsItsControlGoUntapped) {
+    setUpInput(true);
+    openDrive();
+    tap("TaptoStart");
+    frames(30);
+    const Vec2 right = centre("OnRightClick");
+    input->pointer({PointerEvent::Kind::Down, 1, right});
+    ASSERT_TRUE(car().rightClicked);
+    overlays.askQuit();
+    ASSERT_TRUE(overlays.blocking(*engine));
+    Button& control = *engine->find("OnRightClick")->getComponent<Button>();
+    auto& probe = engine->createObject("Probe").addComponent<ControlProbe>();
+    control.onClick.push_back({&probe, "Click"});
+    input->pointer({PointerEvent::Kind::Up, 1, right});
+    EXPECT_FALSE(control.pressed());
+    EXPECT_FALSE(car().rightClicked);
+    EXPECT_EQ(probe.clicks, 0);
 }
 
 TEST_F(WindowInputTest, TheHostsKeysAreNamedOnlyWhenPressed) {
