@@ -3,7 +3,7 @@ PACKAGES := cmake ninja-build g++ pkg-config xvfb xauth fonts-dejavu-core \
             libsdl2-dev libepoxy-dev libopenal-dev libsqlite3-dev libglm-dev libstb-dev \
             libspdlog-dev libfmt-dev libcli11-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            desktop-file-utils appstream dpkg-dev
+            desktop-file-utils appstream dpkg-dev python3
 # libFuzzer comes with clang.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 # The web toolchain's standard library level, natively: clang-14 with LLVM's libc++.
